@@ -1,0 +1,87 @@
+#include "startup.h"
+
+#include "windows.h"
+
+#include "pictures.h"
+#include "program.h"
+
+#include "taboutbox.h"
+#include "taboutco2.h"
+#include "taboutlight.h"
+#include "tabouttemp.h"
+#include "tdisplay.h"
+#include "tgform.h"
+#include "thelpform1.h"
+#include "tsetit.h"
+#include "ttwit.h"
+#include "twarning.h"
+#include "tzelbo.h"
+#include "errorreport.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+using namespace Forms;
+
+void prepareApplication(QApplication& app)
+{
+    // One widget style everywhere, so the windows look as designed on every desktop.
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setApplicationName(QString::fromLatin1(ApplicationTitle));
+    app.setWindowIcon(QIcon(Pictures::appIcon()));
+    // Only closing the main window ends the program; closing the chart
+    // window, even when it is the last one showing, only hides it.
+    app.setQuitOnLastWindowClosed(false);
+}
+
+void createWindows()
+{
+    Forms::Display = new TDisplay;
+    HelpForm1 = new THelpForm1;
+    Warning = new TWarning;
+    AboutCO2 = new TAboutCO2;
+    AboutLight = new TAboutLight;
+    AboutTemp = new TAboutTemp;
+    Zelbo = new TZelbo;
+    // The chart window is stored visible: its creation handler runs, then it
+    // is shown, which runs its show handler.
+    GForm = new TGForm;
+    guarded([] { GForm->FormCreate(GForm); });
+    GForm->show();
+    Twit = new TTwit;
+    Setit = new TSetit;
+    AboutBox = new TAboutBox;
+}
+
+void destroyWindows()
+{
+    delete AboutBox;
+    delete Setit;
+    delete Twit;
+    delete GForm;
+    delete Zelbo;
+    delete AboutTemp;
+    delete AboutLight;
+    delete AboutCO2;
+    delete Warning;
+    delete HelpForm1;
+    delete Forms::Display;
+    AboutBox = nullptr;
+    Setit = nullptr;
+    Twit = nullptr;
+    GForm = nullptr;
+    Zelbo = nullptr;
+    AboutTemp = nullptr;
+    AboutLight = nullptr;
+    AboutCO2 = nullptr;
+    Warning = nullptr;
+    HelpForm1 = nullptr;
+    Forms::Display = nullptr;
+}
+
+int runProgram(QApplication& app)
+{
+    Forms::Display->show();
+    return app.exec();
+}

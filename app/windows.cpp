@@ -1,0 +1,17 @@
+#include "windows.h"
+
+namespace Forms {
+
+TDisplay* Display = nullptr;
+THelpForm1* HelpForm1 = nullptr;
+TWarning* Warning = nullptr;
+TAboutCO2* AboutCO2 = nullptr;
+TAboutLight* AboutLight = nullptr;
+TAboutTemp* AboutTemp = nullptr;
+TZelbo* Zelbo = nullptr;
+TGForm* GForm = nullptr;
+TTwit* Twit = nullptr;
+TSetit* Setit = nullptr;
+TAboutBox* AboutBox = nullptr;
+
+} // namespace Forms

@@ -1,0 +1,7 @@
+#include "tsetit.h"
+
+TSetit::TSetit()
+    : ModalDialog(QStringLiteral("Setit"), QStringLiteral("Printer setup"), QSize(276, 123), Frame::NoButtons)
+{
+    setDesignPosition(QPoint(23, 315));
+}

@@ -1,0 +1,6 @@
+#include "taboutbox.h"
+
+TAboutBox::TAboutBox()
+    : ModalDialog(QStringLiteral("AboutBox"), QStringLiteral("About"), QSize(340, 378), Frame::CloseBoxOnly)
+{
+}

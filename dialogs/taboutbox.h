@@ -1,0 +1,9 @@
+#pragma once
+
+#include "modaldialog.h"
+
+class TAboutBox : public ModalDialog {
+    Q_OBJECT
+public:
+    TAboutBox();
+};

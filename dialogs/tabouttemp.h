@@ -1,0 +1,9 @@
+#pragma once
+
+#include "modaldialog.h"
+
+class TAboutTemp : public ModalDialog {
+    Q_OBJECT
+public:
+    TAboutTemp();
+};

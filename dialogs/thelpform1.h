@@ -1,0 +1,9 @@
+#pragma once
+
+#include "modaldialog.h"
+
+class THelpForm1 : public ModalDialog {
+    Q_OBJECT
+public:
+    THelpForm1();
+};

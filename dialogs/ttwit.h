@@ -1,0 +1,9 @@
+#pragma once
+
+#include "modaldialog.h"
+
+class TTwit : public ModalDialog {
+    Q_OBJECT
+public:
+    TTwit();
+};

@@ -1,0 +1,120 @@
+#include "controls.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QString& text,
+                  const LabelStyle& style)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setFont(style.font);
+    label->setAlignment(style.align);
+    label->setWordWrap(style.wordWrap);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setTextFormat(Qt::PlainText);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, style.text);
+    if (style.background.isValid()) {
+        p.setColor(QPalette::Window, style.background);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(p);
+    return label;
+}
+
+namespace {
+class Shape : public QWidget {
+public:
+    Shape(QWidget* parent, QColor outline, QColor fill) : QWidget(parent), m_outline(outline), m_fill(fill) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_outline);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), m_fill);
+    }
+
+private:
+    QColor m_outline, m_fill;
+};
+} // namespace
+
+QWidget* makeShape(QWidget* parent, const QString& name, QRect rect, QColor outline, QColor fill)
+{
+    auto* shape = new Shape(parent, outline, fill);
+    shape->setObjectName(name);
+    shape->setGeometry(rect);
+    shape->setAttribute(Qt::WA_OpaquePaintEvent);
+    return shape;
+}
+
+Picture::Picture(QWidget* parent, const QString& name, QRect rect, const QPixmap& pixmap)
+    : QLabel(parent)
+{
+    setObjectName(name);
+    setGeometry(rect);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setScaledContents(false);
+    setPixmap(pixmap);
+}
+
+void Picture::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+QPixmap transparentGlyph(const QPixmap& drawn)
+{
+    if (drawn.isNull())
+        return drawn;
+    QImage image = drawn.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == key)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return QPixmap::fromImage(image);
+}
+
+PictureButton::PictureButton(QWidget* parent, const QString& name, QRect rect, const QPixmap& glyph,
+                             const QString& caption, const QFont& font, const QPixmap& disabledGlyph)
+    : QPushButton(caption, parent)
+{
+    setObjectName(name);
+    setGeometry(rect);
+    if (caption.isEmpty() == false || font != QFont())
+        setFont(font);
+    if (!glyph.isNull()) {
+        QIcon icon;
+        icon.addPixmap(transparentGlyph(glyph), QIcon::Normal);
+        if (!disabledGlyph.isNull())
+            icon.addPixmap(transparentGlyph(disabledGlyph), QIcon::Disabled);
+        setIcon(icon);
+        setIconSize(glyph.size());
+    }
+    setAutoDefault(false);
+}
+
+StepScrollBar::StepScrollBar(QWidget* parent, const QString& name, QRect rect, int minimum,
+                             int maximum, int position, int arrowStep, int trackStep)
+    : QScrollBar(Qt::Horizontal, parent)
+{
+    setObjectName(name);
+    setGeometry(rect);
+    setRange(minimum, maximum);
+    setSingleStep(arrowStep);
+    setPageStep(trackStep);
+    setValue(position);
+}

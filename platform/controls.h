@@ -1,0 +1,82 @@
+#pragma once
+// Small builders for the controls the windows are laid out from. Each window
+// places its controls at exact pixel positions, so these take a QRect
+// (left, top, width, height) and set nothing that the window does not say.
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRect>
+#include <QScrollBar>
+#include <QString>
+
+// Colours the windows are specified in.
+namespace Colour {
+inline const QColor Blue{0, 0, 255};
+inline const QColor Navy{0, 0, 128};
+inline const QColor Silver{192, 192, 192};
+inline const QColor Grey{128, 128, 128};
+inline const QColor White{255, 255, 255};
+inline const QColor Black{0, 0, 0};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor Red{255, 0, 0};
+inline const QColor Maroon{128, 0, 0};
+inline const QColor Green{0, 128, 0};
+inline const QColor Aqua{0, 255, 255};
+inline const QColor Olive{128, 128, 0};
+} // namespace Colour
+
+struct LabelStyle {
+    QFont font;
+    QColor text = Colour::Black;
+    QColor background; // invalid: transparent
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap = false;
+};
+
+// A label at a fixed place. Its background, when given, fills its whole rect.
+QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QString& text,
+                  const LabelStyle& style);
+
+// A filled rectangle with a one-pixel outline (a "shape").
+QWidget* makeShape(QWidget* parent, const QString& name, QRect rect, QColor outline, QColor fill);
+
+// A picture control: shows one bitmap unscaled from its top-left corner and
+// clips what does not fit. Clicks are reported through clicked().
+class Picture : public QLabel {
+    Q_OBJECT
+public:
+    Picture(QWidget* parent, const QString& name, QRect rect, const QPixmap& pixmap);
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A glyph whose lower-left pixel's colour is transparent, as button pictures are drawn.
+QPixmap transparentGlyph(const QPixmap& drawn);
+
+// A push button with a picture and an optional caption, the picture to the
+// left of the caption, the two centred together.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    PictureButton(QWidget* parent, const QString& name, QRect rect, const QPixmap& glyph,
+                  const QString& caption = {}, const QFont& font = {},
+                  const QPixmap& disabledGlyph = {});
+};
+
+// The lamp-distance scroll bar: the arrows step by 1, a click in the track by
+// 4, and a click in the track always steps (it never jumps to the click).
+class StepScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    StepScrollBar(QWidget* parent, const QString& name, QRect rect, int minimum, int maximum,
+                  int position, int arrowStep, int trackStep);
+};
+
+// Sets the tooltip ("hint") of a control.
+inline void setHint(QWidget* w, const QString& hint) { w->setToolTip(hint); }

@@ -1,0 +1,24 @@
+#include "fonts.h"
+
+QString familyOf(Face face)
+{
+    switch (face) {
+    case Face::Tahoma:
+        return QStringLiteral("DejaVu Sans");
+    case Face::Arial:
+    case Face::MsSansSerif:
+    case Face::System:
+        break;
+    }
+    return QStringLiteral("Liberation Sans");
+}
+
+QFont uiFont(Face face, int pixels, bool bold, bool italic)
+{
+    QFont f(familyOf(face));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The faces the windows are designed in, mapped to faces that Debian ships
+// and that the set-up installs, so that the program looks the same on every
+// machine: Arial -> Liberation Sans (same metrics), MS Sans Serif ->
+// Liberation Sans, Tahoma -> DejaVu Sans, System -> Liberation Sans.
+//
+// Sizes are given in pixels, the height of the characters on a 96 dpi
+// screen. pt() turns a size in points into those pixels, so a dialog looks
+// the same whatever resolution the X server claims.
+
+#include <QFont>
+
+enum class Face { Arial, MsSansSerif, Tahoma, System };
+
+QString familyOf(Face face);
+
+QFont uiFont(Face face, int pixels, bool bold = false, bool italic = false);
+
+// Points to pixels at 96 dots per inch: 8 pt -> 11 px, 10 pt -> 13 px, 12 pt -> 16 px.
+constexpr int pt(int points) { return (points * 96 + 36) / 72; }

@@ -1,0 +1,58 @@
+#pragma once
+// The program's dialogs. They are built once at start-up, shown modally when
+// needed and only hidden afterwards, so they keep their controls' state.
+//
+// How this differs from a plain QDialog: QDialog centres itself over its
+// parent at every showing unless it was moved by the program. Ours open the
+// first time at their design place (a screen position, or centred on the
+// screen) and afterwards reopen exactly where, and as large as, the pupil left
+// them.
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+
+class QAbstractButton;
+
+class ModalDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Placement { CentredOnScreen, AtDesignPosition };
+    enum class Frame {
+        CloseBoxOnly, // fixed size, caption bar with a close box only
+        NoButtons,    // fixed size, caption bar without any buttons
+        Sizeable,     // resizable, with the usual caption-bar buttons
+    };
+
+    // A dialog with a client area of clientSize.
+    ModalDialog(const QString& name, const QString& caption, QSize clientSize, Frame frame);
+
+    // Place the dialog first opens at (the top-left of its frame).
+    void setDesignPosition(QPoint topLeft);
+    void setCentredOnScreen();
+
+    // Shows the dialog modally; returns when it is closed.
+    int showModal();
+
+    // Esc clicks the cancel button. A dialog without one ignores Esc, where a
+    // QDialog would close itself.
+    void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // Run at every showing, before the dialog is on screen.
+    virtual void FormShow(QObject* /*sender*/) {}
+
+private:
+    Placement m_placement = Placement::CentredOnScreen;
+    QPoint m_designPosition;
+    bool m_shownBefore = false;
+    Frame m_frame;
+    QAbstractButton* m_cancelButton = nullptr;
+    QPoint m_lastPosition;
+    QSize m_lastSize;
+};

@@ -1,0 +1,58 @@
+#include "piegauge.h"
+
+#include "controls.h"
+#include "fonts.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+PieGauge::PieGauge(QWidget* parent, const QString& name, QRect rect, int progress)
+    : QWidget(parent), m_progress(std::clamp(progress, 0, 100))
+{
+    setObjectName(name);
+    setGeometry(rect);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(uiFont(Face::Arial, 23, true));
+}
+
+void PieGauge::setProgress(int progress)
+{
+    progress = std::clamp(progress, 0, 100);
+    if (progress == m_progress)
+        return;
+    m_progress = progress;
+    update();
+}
+
+QString PieGauge::text() const
+{
+    return QString::number(m_progress) + QLatin1Char('%');
+}
+
+void PieGauge::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Colour::Silver);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    const QRectF disc = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(Colour::Navy, 1));
+    painter.setBrush(Colour::White);
+    painter.drawEllipse(disc);
+
+    if (m_progress > 0) {
+        painter.setBrush(Colour::Navy);
+        // Qt measures angles in 1/16 degree, counter-clockwise from three
+        // o'clock: start at twelve and sweep clockwise.
+        const int span = -m_progress * 360 * 16 / 100;
+        if (m_progress >= 100)
+            painter.drawEllipse(disc);
+        else
+            painter.drawPie(disc, 90 * 16, span);
+    }
+
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Colour::Black);
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}

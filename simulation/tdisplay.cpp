@@ -1,0 +1,7 @@
+#include "tdisplay.h"
+
+TDisplay::TDisplay()
+{
+    setObjectName(QStringLiteral("Display"));
+    setFixedSize(569, 323);
+}

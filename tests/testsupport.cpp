@@ -1,0 +1,62 @@
+#include "testsupport.h"
+
+#include "startup.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+void prepareTestApplication(QApplication& app)
+{
+    prepareApplication(app);
+}
+
+void whenModal(std::function<void(QWidget*)> action)
+{
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, before, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == before.data() || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(modal);
+    });
+    poll->start();
+}
+
+void pressWhenModal(int key)
+{
+    whenModal([key](QWidget* modal) {
+        QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+        QTest::keyClick(target, Qt::Key(key));
+    });
+}
+
+void acceptErrorBox(QString* text)
+{
+    whenModal([text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (text)
+            *text = box ? box->text() : QStringLiteral("<not an error box: %1>").arg(modal->objectName());
+        if (box)
+            box->button(QMessageBox::Ok)->click();
+        else
+            modal->hide();
+    });
+}
+
+void closeStrayModals()
+{
+    int open = 0;
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->hide();
+        if (++open > 16)
+            break;
+    }
+    QCOMPARE(open, 0);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What the window tests share: a main() that prepares the application as the
+// program does, and ways to act on a modal dialog from inside its own loop.
+
+#include <QApplication>
+#include <QtTest>
+
+#include <functional>
+
+class QWidget;
+
+// Runs action on the next modal window that opens (one that is not the modal
+// window open now), from inside that window's own event loop.
+void whenModal(std::function<void(QWidget*)> action);
+
+// Presses key on the next modal window that opens; returns at once.
+void pressWhenModal(int key);
+
+// The text of the next error box that opens, closed with its OK button.
+// Collected into *text.
+void acceptErrorBox(QString* text);
+
+// Fails if a modal window is still open; closes it so later tests can run.
+void closeStrayModals();
+
+void prepareTestApplication(QApplication& app);
+
+#define VODRIN_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char** argv)                                                               \
+    {                                                                                             \
+        QApplication app(argc, argv);                                                             \
+        prepareTestApplication(app);                                                              \
+        TestClass test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                \
+        return QTest::qExec(&test, argc, argv);                                                   \
+    }
