@@ -15,8 +15,8 @@ void TestPlatform::errorBoxText_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("ends in a letter") << "Range check error" << "Range check error.";
     QTest::newRow("ends in a digit") << "value 5" << "value 5.";
-    QTest::newRow("ends in a quote") << "'x' is not a valid floating point value"
-                                     << "'x' is not a valid floating point value";
+    QTest::newRow("ends in a quote") << "bad value 'x'"
+                                     << "bad value 'x'";
     QTest::newRow("ends in a stop") << "Done." << "Done.";
     QTest::newRow("empty") << "" << "";
 }
