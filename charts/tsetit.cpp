@@ -5,3 +5,9 @@ TSetit::TSetit()
 {
     setDesignPosition(QPoint(23, 315));
 }
+
+#include "tgform.h"
+
+void TGForm::SetupClick(QObject*)
+{
+}

@@ -1,0 +1,5 @@
+#include "tgform.h"
+
+void TGForm::PrintButtonClick(QObject*)
+{
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The pupil's readings: oxygen rates typed into the chart window's grids, each
+// a whole number from 0 to 100, all 0 when the program starts. They live in
+// memory only, for the life of the program. The entry handlers write them; the
+// screen charts and the printed charts read them.
+
+#include "checked.h"
+
+#include <cstdint>
+
+// Element k = 0..4: the reading for light source k (0 candle, 1 white lamp,
+// 2 green, 3 blue, 4 red). k = 5..9: the previous value of element k - 5.
+extern CheckedArray<std::int32_t, 10> LightReadings;
+// The reading for carbon dioxide level k, 0..10.
+extern CheckedArray<std::int32_t, 11> Co2Readings;
+// The reading for water temperature 5 + 5k C, k = 0..8.
+extern CheckedArray<std::int32_t, 9> TempReadings;
+// The reading for lamp distance DistSteps[k].
+extern CheckedArray<std::int32_t, 12> DistReadings;
+// The distance in cm of the distance grid's row k, filled from its row labels.
+extern CheckedArray<std::int32_t, 12> DistSteps;
+
+// Printed positions are design units times PrintScale: 1 for a 300 dpi
+// printer, 2 for 600, 3 for 720 or more. 2 until the pupil chooses.
+extern std::int32_t PrintScale;
+
+// Sets every reading to 0.
+void clearReadings();
