@@ -1,0 +1,144 @@
+# Shared by the system tests: runs the real program in a real X server, as a
+# pupil would, and looks at the screen. Source it; every function cleans up
+# after itself when the test exits.
+#
+#   start_x                  start Xvfb on a free display; exports DISPLAY
+#   start_program PATH       run the program under its own D-Bus session; waits
+#                            for its main window; sets PROGRAM_PID
+#   program_window NAME      X window id of the program's visible window whose
+#                            title contains NAME (empty when none)
+#   window_geometry ID       "x y w h" of a window's client area on screen
+#   screenshot FILE          a true picture of the whole screen (PNG)
+#   pixel FILE X Y           colour of one pixel of a screenshot: "r g b"
+#   click X Y                a real left click at a screen position
+#   type_text TEXT           real key presses for TEXT
+#   key NAME...              real key presses (xdotool names: Tab, Escape, Return)
+#   wait_exit SECONDS        waits for the program to end; prints its exit status
+#   expect_pixel FILE X Y "r g b"   fails unless the pixel has that colour
+#   fail MESSAGE             prints MESSAGE, a screenshot's path, and exits 1
+#
+# Screenshots are kept in $ARTIFACTS (a temporary folder unless set).
+
+set -euo pipefail
+
+ARTIFACTS="${ARTIFACTS:-$(mktemp -d /tmp/vodrin-system.XXXXXX)}"
+mkdir -p "$ARTIFACTS"
+_pids=()
+
+_cleanup() {
+    local pid
+    for pid in "${_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap _cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n "${DISPLAY:-}" ]]; then
+        local shot="$ARTIFACTS/failure-$(date +%s%N).png"
+        import -window root "$shot" 2>/dev/null && echo "screen at failure: $shot" >&2
+    fi
+    exit 1
+}
+
+start_x() {
+    local fdfile="$ARTIFACTS/displayfd"
+    # -displayfd picks a free display number itself and tells it to us.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -ac 3>"$fdfile" \
+        >"$ARTIFACTS/xvfb.log" 2>&1 &
+    _pids+=($!)
+    local tries=0
+    while [[ ! -s "$fdfile" ]]; do
+        ((++tries > 200)) && fail "Xvfb did not start (see $ARTIFACTS/xvfb.log)"
+        sleep 0.05
+    done
+    export DISPLAY=":$(tr -d '\n' <"$fdfile")"
+    tries=0
+    until xdpyinfo >/dev/null 2>&1; do
+        ((++tries > 200)) && fail "X server $DISPLAY does not answer"
+        sleep 0.05
+    done
+}
+
+window_geometry() {
+    local info
+    info="$(xwininfo -id "$1")"
+    local x y w h
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    echo "$x $y $w $h"
+}
+
+start_program() {
+    local program="$1"
+    # Its own D-Bus session, which ends with the program: no stray daemon.
+    dbus-run-session -- "$program" >"$ARTIFACTS/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    _pids+=("$PROGRAM_PID")
+    # The program is a child of dbus-run-session; find it to search its windows.
+    local tries=0 child=""
+    while [[ -z "$child" ]]; do
+        child="$(pgrep -P "$PROGRAM_PID" -f "$(basename "$program")" || true)"
+        ((++tries > 200)) && fail "the program did not start (see $ARTIFACTS/program.log)"
+        [[ -z "$child" ]] && sleep 0.05
+    done
+    PROGRAM_CHILD="$child"
+    tries=0
+    until [[ -n "$(xdotool search --all --onlyvisible --pid "$PROGRAM_CHILD" --name 'Vodrin Simulator' 2>/dev/null)" ]]; do
+        ((++tries > 400)) && fail "the main window did not appear"
+        sleep 0.05
+    done
+    # Let the first paint land.
+    sleep 0.5
+}
+
+program_window() {
+    xdotool search --all --onlyvisible --pid "$PROGRAM_CHILD" --name "$1" 2>/dev/null | head -n1 || true
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+click() {
+    xdotool mousemove --sync "$1" "$2" click 1
+    sleep 0.2
+}
+
+type_text() {
+    xdotool type --delay 40 -- "$1"
+    sleep 0.2
+}
+
+key() {
+    xdotool key --delay 40 "$@"
+    sleep 0.2
+}
+
+wait_exit() {
+    local seconds="$1" waited=0
+    while kill -0 "$PROGRAM_PID" 2>/dev/null; do
+        ((waited++ >= seconds * 20)) && { echo timeout; return; }
+        sleep 0.05
+    done
+    local status=0
+    wait "$PROGRAM_PID" || status=$?
+    echo "$status"
+}
+
+# Asserts that a screenshot's pixel has the colour "r g b".
+expect_pixel() {
+    local file="$1" x="$2" y="$3" want="$4" got
+    got="$(pixel "$file" "$x" "$y")"
+    [[ "$got" == "$want" ]] || fail "pixel ($x, $y) is '$got', expected '$want' ($file)"
+}

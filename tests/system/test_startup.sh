@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The program started as a pupil starts it: the main window at the top-left
+# corner over the chart window at (5, 5); real clicks on the carbon dioxide
+# arrow change its box; a real click on Exit ends the program with status 0.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_program "$1"
+
+main="$(program_window 'Vodrin Simulator')"
+chart="$(program_window 'Graph Form')"
+[[ -n "$main" ]] || fail "no main window"
+[[ -n "$chart" ]] || fail "no chart window"
+read -r x y w h <<<"$(window_geometry "$main")"
+[[ "$x $y $w $h" == "0 0 569 323" ]] || fail "main window at $x $y $w $h, expected 0 0 569 323"
+read -r x y w h <<<"$(window_geometry "$chart")"
+[[ "$x $y" == "5 5" ]] || fail "chart window at $x $y, expected 5 5"
+
+shot="$ARTIFACTS/start.png"
+screenshot "$shot"
+# The main window's blue, in front of the chart window that starts at (5, 5).
+expect_pixel "$shot" 250 230 "0 0 255"
+# The chart window's silver shows past the main window's right and lower edges.
+expect_pixel "$shot" 600 360 "192 192 192"
+# The carbon dioxide box reads "0": its middle is white, the digit black.
+expect_pixel "$shot" 470 112 "255 255 255"
+
+# Two clicks on the carbon dioxide up arrow (510, 58, 19 x 29).
+click 519 72
+click 519 72
+shot="$ARTIFACTS/co2-2.png"
+screenshot "$shot"
+convert "$shot" -crop 46x47+467+68 +repage "$ARTIFACTS/co2box-2.png"
+convert "$ARTIFACTS/start.png" -crop 46x47+467+68 +repage "$ARTIFACTS/co2box-0.png"
+if compare -metric AE "$ARTIFACTS/co2box-0.png" "$ARTIFACTS/co2box-2.png" null: 2>/dev/null; then
+    fail "the carbon dioxide box did not change after two clicks"
+fi
+
+# Exit (365, 8, 99 x 41).
+click 414 28
+status="$(wait_exit 10)"
+[[ "$status" == "0" ]] || fail "Exit ended the program with status '$status'"
+echo "PASS: start-up, carbon dioxide arrow, Exit"
