@@ -1,7 +1,415 @@
 #include "tdisplay.h"
 
+#include "windows.h"
+
+#include "controls.h"
+#include "errorreport.h"
+#include "eventtimer.h"
+#include "fonts.h"
+#include "pictures.h"
+#include "piegauge.h"
+#include "program.h"
+
+#include "tgform.h"
+#include "taboutbox.h"
+#include "taboutco2.h"
+#include "taboutlight.h"
+#include "tabouttemp.h"
+#include "thelpform1.h"
+#include "twarning.h"
+#include "tzelbo.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+std::int32_t Co2Level = 0;
+std::int32_t WaterTemp = 0;
+std::int32_t LightPower = 0;
+std::int32_t MinTemp = LowestTemp;
+std::int32_t LampDistance = 0;
+std::int32_t OxygenRate = 0;
+bool Co2Warned = false;
+TempFactorTable TempFactor;
+std::int32_t BubbleFrame = 0;
+
+namespace {
+
+const QString Caption = QString(54, QLatin1Char(' ')) + QStringLiteral("Vodrin Simulator");
+constexpr int LampTop = 195;
+
+LabelStyle labelStyle(int pixels, bool bold, QColor text, QColor background,
+                      Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop, bool wordWrap = false)
+{
+    return {uiFont(Face::Arial, pixels, bold), text, background, align, wordWrap};
+}
+
+QString picName(const char* prefix, int n)
+{
+    return QString::fromLatin1(prefix) + QString::number(n);
+}
+
+} // namespace
+
 TDisplay::TDisplay()
 {
     setObjectName(QStringLiteral("Display"));
+    setWindowTitle(Caption);
+    // A fixed dialog frame: a caption bar and no system menu, close,
+    // minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(569, 323);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Colour::Blue);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    // The module's state as the program starts.
+    Co2Level = 0;
+    WaterTemp = 0;
+    LightPower = 0;
+    MinTemp = LowestTemp;
+    LampDistance = 0;
+    OxygenRate = 0;
+    Co2Warned = false;
+    BubbleFrame = 0;
+
+    // Pictures, labels and shapes, created in their drawing order (each one
+    // above the ones before it): bubbles over the apparatus, the distance
+    // number over the right end of its caption, the boxes' numbers over the
+    // labels to their left.
+    const QString rateHint = QStringLiteral("Click on the arrows to change values");
+    makeShape(this, QStringLiteral("Shape2"), {467, 58, 46, 16}, Colour::White, Colour::White);
+    makeShape(this, QStringLiteral("Shape1"), {467, 125, 46, 16}, Colour::White, Colour::White);
+
+    const QRect lampRect{517, LampTop, 52, 48};
+    RPic = new Picture(this, QStringLiteral("RPic"), lampRect, Pictures::redLamp());
+    Gpic = new Picture(this, QStringLiteral("Gpic"), lampRect, Pictures::greenLamp());
+    Bpic = new Picture(this, QStringLiteral("Bpic"), lampRect, Pictures::blueLamp());
+    CPic = new Picture(this, QStringLiteral("CPic"), lampRect, Pictures::candle());
+    LPic = new Picture(this, QStringLiteral("LPic"), lampRect, Pictures::whiteLamp());
+    for (Picture* lamp : {RPic, Gpic, Bpic, CPic, LPic}) {
+        setHint(lamp, QStringLiteral("Click picture to change light source"));
+        connect(lamp, &Picture::clicked, this, handler([this, lamp] { LPicClick(lamp); }));
+        lamp->setVisible(lamp == LPic);
+    }
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), {129, 249, 405, 26}, QStringLiteral("Lamp distance (cm):"),
+                       labelStyle(21, true, Colour::White, Colour::Grey));
+    Image1 = new Picture(this, QStringLiteral("Image1"), {6, 79, 132, 193}, Pictures::apparatus());
+    setHint(Image1, QStringLiteral("Apparatus"));
+    barpic1 = new Picture(this, QStringLiteral("barpic1"), {128, 274, 433, 17}, Pictures::distanceScale());
+
+    const QRect bubbleRect{56, 122, 39, 76};
+    auto makeBubble = [&](int k) {
+        auto* bubble = new Picture(this, picName("Image", k + 2), bubbleRect, Pictures::bubbleFrame(k));
+        setHint(bubble, QStringLiteral("bubbles"));
+        bubble->hide();
+        bubbles[k] = bubble;
+    };
+    const QRect thermoRect{209, 24, 31, 169};
+    auto makeThermometer = [&](int i) {
+        auto* t = new Picture(this, picName("t", i + 1), thermoRect, Pictures::thermometer(i));
+        setHint(t, QStringLiteral("Thermometer"));
+        t->hide();
+        thermometers[i] = t;
+    };
+
+    makeBubble(0);
+    Gauge1 = new PieGauge(this, QStringLiteral("Gauge1"), {121, 8, 61, 61}, 3);
+    setHint(Gauge1, QStringLiteral("Rate of oxygen production"));
+    Label4 = makeLabel(this, QStringLiteral("Label4"), {23, 8, 98, 61}, QStringLiteral("Oxygen rate"),
+                       labelStyle(23, true, Colour::Black, Colour::Silver, Qt::AlignHCenter | Qt::AlignTop, true));
+    for (int k = 1; k <= 4; ++k)
+        makeBubble(k);
+    Label3 = makeLabel(this, QStringLiteral("Label3"), {256, 58, 212, 57},
+                       QStringLiteral(" Added Carbon         Dioxide:"),
+                       labelStyle(23, true, Colour::Black, Colour::White, Qt::AlignHCenter | Qt::AlignTop, true));
+    setHint(Label3, rateHint);
+    makeThermometer(0);
+    Label5 = makeLabel(this, QStringLiteral("Label5"), {256, 125, 212, 57}, QStringLiteral("Water Temperature:"),
+                       labelStyle(23, true, Colour::Black, Colour::White, Qt::AlignHCenter | Qt::AlignTop, true));
+    setHint(Label5, rateHint);
+    for (int i = 1; i < 9; ++i)
+        makeThermometer(i);
+    for (int k = 5; k < 26; ++k)
+        makeBubble(k);
+    Label2 = makeLabel(this, QStringLiteral("Label2"), {460, 251, 57, 23}, QStringLiteral("200"),
+                       labelStyle(21, true, Colour::White, Colour::Grey, Qt::AlignLeft | Qt::AlignTop));
+    CO2label = makeLabel(this, QStringLiteral("CO2label"), {467, 68, 46, 47}, QStringLiteral("0"),
+                         labelStyle(25, true, Colour::Black, Colour::White));
+    Templabel = makeLabel(this, QStringLiteral("Templabel"), {467, 136, 46, 46}, QStringLiteral("0"),
+                          labelStyle(25, true, Colour::Black, Colour::White));
+    Ltype = makeLabel(this, QStringLiteral("Ltype"), {120, 175, 92, 19}, QStringLiteral("White light"),
+                      labelStyle(15, false, Colour::Yellow, Colour::Navy));
+
+    // Buttons and the scroll bar lie above all of these.
+    const QFont captionFont = uiFont(Face::Arial, 23, false);
+    About = new PictureButton(this, QStringLiteral("About"), {256, 8, 107, 41}, Pictures::cartoonFace(),
+                              QStringLiteral("About"), captionFont);
+    setHint(About, QStringLiteral("Program information"));
+    BitBtn1 = new PictureButton(this, QStringLiteral("BitBtn1"), {365, 8, 99, 41}, Pictures::exitDoor(),
+                                QStringLiteral("Exit"), captionFont);
+    setHint(BitBtn1, QStringLiteral("Click to exit"));
+    Gbut = new PictureButton(this, QStringLiteral("Gbut"), {466, 8, 100, 41}, Pictures::fallingChart(),
+                             QStringLiteral("Chart"), captionFont);
+    setHint(Gbut, QStringLiteral("Display the graphs"));
+
+    const QString arrowHint = QStringLiteral("Click to change values");
+    CO2UP = new PictureButton(this, QStringLiteral("CO2UP"), {510, 58, 19, 29}, Pictures::arrowUp(), {}, {},
+                              Pictures::arrowUpDisabled());
+    CO2DOWN = new PictureButton(this, QStringLiteral("CO2DOWN"), {510, 87, 19, 28}, Pictures::arrowDown(), {}, {},
+                                Pictures::arrowDownDisabled());
+    TUP = new PictureButton(this, QStringLiteral("TUP"), {510, 125, 19, 28}, Pictures::arrowUp(), {}, {},
+                            Pictures::arrowUpDisabled());
+    TDOWN = new PictureButton(this, QStringLiteral("TDOWN"), {510, 153, 19, 29}, Pictures::arrowDown(), {}, {},
+                              Pictures::arrowDownDisabled());
+    for (QWidget* arrow : {CO2UP, CO2DOWN, TUP, TDOWN})
+        setHint(arrow, arrowHint);
+
+    CO2H = new PictureButton(this, QStringLiteral("CO2H"), {532, 58, 34, 59}, Pictures::questionMark());
+    setHint(CO2H, QStringLiteral("Help about adding carbon dioxide"));
+    TH = new PictureButton(this, QStringLiteral("TH"), {532, 125, 34, 57}, Pictures::questionMark());
+    setHint(TH, QStringLiteral("Help about temperature"));
+    SH = new PictureButton(this, QStringLiteral("SH"), {536, 251, 30, 57}, Pictures::questionMark());
+    setHint(SH, QStringLiteral("Help about lamp distance"));
+
+    Bar1 = new StepScrollBar(this, QStringLiteral("Bar1"), {129, 291, 405, 17}, NearestPosition, FarthestPosition,
+                             FarthestPosition, 1, 4);
+    setHint(Bar1, QStringLiteral("Drag or click this"));
+
+    BitBtn2 = new PictureButton(this, QStringLiteral("BitBtn2"), {8, 275, 106, 42}, Pictures::questionMark(),
+                                QStringLiteral("Help"), uiFont(Face::Arial, 23, true));
+    setHint(BitBtn2, QStringLiteral("Click for general advice"));
+
+    // Keyboard focus order; the scroll bar comes first, so the arrow keys move the lamp.
+    QWidget* const focusOrder[] = {Bar1, BitBtn1, About, BitBtn2, CO2H, TH, SH, Gbut, CO2UP, CO2DOWN, TUP, TDOWN};
+    for (std::size_t i = 1; i < std::size(focusOrder); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    for (QWidget* w : focusOrder)
+        w->setFocusPolicy(Qt::StrongFocus);
+    Bar1->setFocus();
+
+    connect(Bar1, &QScrollBar::valueChanged, this, handler([this] { Bar1Change(Bar1); }));
+    connect(CO2UP, &QPushButton::clicked, this, handler([this] { CO2UPClick(CO2UP); }));
+    connect(CO2DOWN, &QPushButton::clicked, this, handler([this] { CO2DOWNClick(CO2DOWN); }));
+    connect(TUP, &QPushButton::clicked, this, handler([this] { TUPClick(TUP); }));
+    connect(TDOWN, &QPushButton::clicked, this, handler([this] { TDOWNClick(TDOWN); }));
+    connect(About, &QPushButton::clicked, this, handler([this] { AboutClick(About); }));
+    connect(BitBtn2, &QPushButton::clicked, this, handler([this] { BitBtn2Click(BitBtn2); }));
+    connect(CO2H, &QPushButton::clicked, this, handler([this] { CO2HClick(CO2H); }));
+    connect(TH, &QPushButton::clicked, this, handler([this] { THClick(TH); }));
+    connect(SH, &QPushButton::clicked, this, handler([this] { SHClick(SH); }));
+    connect(Gbut, &QPushButton::clicked, this, handler([this] { GbutClick(Gbut); }));
+    connect(BitBtn1, &QPushButton::clicked, this, handler([this] { BitBtn1Click(BitBtn1); }));
+
+    // The timers exist from the window's creation; the bubbles and the leak run.
+    Timer1 = new EventTimer(this, FirstBubbleInterval, true, [this] { Timer1Timer(Timer1); });
+    Timer2 = new EventTimer(this, LeakInterval, true, [this] { Timer2Timer(Timer2); });
+    Timer4 = new EventTimer(this, DeathInterval, false, [this] { Timer4Timer(Timer4); });
+}
+
+void TDisplay::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        guarded([this] { FormShow(this); });
+}
+
+void TDisplay::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    endProgram();
+}
+
+// ---- The model's handlers ----
+
+void TDisplay::FormShow(QObject*)
+{
+    BubbleFrame = 0;
+    move(0, 0);
+    Co2Level = 0;
+    WaterTemp = 25;
+    TempFactor = temperatureFactors();
+    LightPower = WhitePower;
+    go();
+}
+
+void TDisplay::go()
+{
+    Timer2->stop();
+    CO2label->setText(QString::number(Co2Level));
+
+    if (Co2Level >= DangerCo2) {
+        if (!Co2Warned) {
+            Forms::Warning->showModal();
+            Co2Warned = true;
+            Timer4->start();
+        }
+    } else {
+        Co2Warned = false;
+        Timer4->stop();
+    }
+
+    Templabel->setText(QString::number(WaterTemp));
+    showThermometer(WaterTemp);
+
+    OxygenRate = oxygenRate(TempFactor[WaterTemp], Co2Level, LightPower, Bar1->value());
+    Gauge1->setProgress(gaugeProgress(OxygenRate));
+    Timer1->setInterval(bubbleInterval(OxygenRate));
+    Timer2->start();
+}
+
+void TDisplay::Bar1Change(QObject*)
+{
+    const std::int32_t position = Bar1->value();
+    LampDistance = checked::mul(2, position);
+    for (Picture* lamp : {LPic, CPic, Gpic, Bpic, RPic})
+        lamp->move(lampLeft(position), LampTop);
+    Label2->setText(QString::number(LampDistance));
+    if (lampHeats(position, LightPower)) {
+        if (WaterTemp == LowestTemp)
+            WaterTemp = HeatedMinTemp;
+        MinTemp = HeatedMinTemp;
+    } else {
+        MinTemp = LowestTemp;
+    }
+    go();
+}
+
+void TDisplay::LPicClick(QObject* sender)
+{
+    const std::int32_t previous = LightPower;
+    LightPower = nextLightPower(LightPower);
+    lampPicture(LightPower)->show();
+    lampPicture(previous)->hide();
+    Ltype->setText(lightName(LightPower));
+    Bar1Change(sender);
+}
+
+void TDisplay::CO2UPClick(QObject*)
+{
+    if (Co2Level < MaxCo2)
+        Co2Level = checked::add(Co2Level, 1);
+    go();
+}
+
+void TDisplay::CO2DOWNClick(QObject*)
+{
+    if (Co2Level > 0)
+        Co2Level = checked::sub(Co2Level, 1);
+    go();
+}
+
+void TDisplay::TUPClick(QObject*)
+{
+    if (WaterTemp < HighestTemp)
+        WaterTemp = checked::add(WaterTemp, TempStep);
+    go();
+}
+
+void TDisplay::TDOWNClick(QObject*)
+{
+    if (WaterTemp > LowestTemp)
+        WaterTemp = checked::sub(WaterTemp, TempStep);
+    if (MinTemp == HeatedMinTemp && WaterTemp == LowestTemp)
+        WaterTemp = HeatedMinTemp;
+    go();
+}
+
+void TDisplay::Timer2Timer(QObject*)
+{
+    if (Co2Level > LeakFloorCo2)
+        Co2Level = checked::sub(Co2Level, 1);
+    go();
+}
+
+void TDisplay::Timer4Timer(QObject*)
+{
+    Timer4->stop();
+    Forms::Zelbo->showModal();
+    m_closing = true;
+    close();
+}
+
+// ---- The window's own handlers ----
+
+void TDisplay::Timer1Timer(QObject*)
+{
+    BubbleFrame = checked::add(BubbleFrame, 1);
+    if (BubbleFrame > 27)
+        BubbleFrame = 1;
+    // Frame k shows bubble picture k and hides the one before; frame 27
+    // changes nothing, so the last picture stays for a second tick.
+    if (BubbleFrame <= 26) {
+        const int shown = BubbleFrame - 1;
+        const int hidden = shown == 0 ? 25 : shown - 1;
+        bubbles[shown]->show();
+        bubbles[hidden]->hide();
+    }
+}
+
+void TDisplay::AboutClick(QObject*)
+{
+    Forms::AboutBox->showModal();
+}
+
+void TDisplay::BitBtn2Click(QObject*)
+{
+    Forms::HelpForm1->showModal();
+}
+
+void TDisplay::CO2HClick(QObject*)
+{
+    Forms::AboutCO2->showModal();
+}
+
+void TDisplay::THClick(QObject*)
+{
+    Forms::AboutTemp->showModal();
+}
+
+void TDisplay::SHClick(QObject*)
+{
+    Forms::AboutLight->showModal();
+}
+
+void TDisplay::GbutClick(QObject*)
+{
+    Forms::GForm->show();
+    Forms::GForm->raise();
+    Forms::GForm->activateWindow();
+}
+
+void TDisplay::BitBtn1Click(QObject*)
+{
+    m_closing = true;
+    close();
+}
+
+// ---- Picture switching ----
+
+void TDisplay::showThermometer(std::int32_t temp)
+{
+    // Exactly one thermometer stays visible: the temperature moves by at most
+    // one step between two recomputations, so hiding the two neighbours of
+    // the new reading hides the old one.
+    const int i = checked::div(temp, TempStep) - 1;
+    if (i < 0 || i > 8)
+        throw RangeError();
+    thermometers[i]->show();
+    if (i > 0)
+        thermometers[i - 1]->hide();
+    if (i < 8)
+        thermometers[i + 1]->hide();
+}
+
+Picture* TDisplay::lampPicture(std::int32_t power) const
+{
+    Picture* const pictures[5] = {LPic, CPic, Gpic, Bpic, RPic};
+    return pictures[lightIndex(power)];
 }

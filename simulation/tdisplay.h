@@ -1,9 +1,114 @@
 #pragma once
+// The main window: the experiment as the pupil sees and works it. The
+// apparatus with its rising bubbles, the thermometer, the oxygen-rate gauge,
+// the carbon dioxide and temperature boxes with their arrows, the lamp on its
+// distance scale, and the buttons to the help, the about box, the charts and
+// the way out.
+//
+// The state of the experiment lives in this module (below), and every handler
+// that changes a condition ends with go(), the one recomputation.
 
 #include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+#include "model.h"
+
+class EventTimer;
+class PieGauge;
+class Picture;
+class PictureButton;
+class QLabel;
+class QScrollBar;
+
+// The state of the experiment.
+extern std::int32_t Co2Level;     // added carbon dioxide, 0..10 steps
+extern std::int32_t WaterTemp;    // C, 5..45 in steps of 5
+extern std::int32_t LightPower;   // power of the current source, names it too
+extern std::int32_t MinTemp;      // 10 while the lamp heats the water, else 5
+extern std::int32_t LampDistance; // cm, twice the scroll position
+extern std::int32_t OxygenRate;   // 1..270, from the last recomputation
+extern bool Co2Warned;            // the warning was shown and the plant-death timer runs
+extern TempFactorTable TempFactor;
+extern std::int32_t BubbleFrame;  // 0 before the first tick, then 1..27
 
 class TDisplay : public QWidget {
     Q_OBJECT
 public:
     TDisplay();
+
+    // Handlers, each bound to its control's event.
+    void FormShow(QObject* sender);
+    void Bar1Change(QObject* sender);
+    void LPicClick(QObject* sender);
+    void CO2UPClick(QObject* sender);
+    void CO2DOWNClick(QObject* sender);
+    void TUPClick(QObject* sender);
+    void TDOWNClick(QObject* sender);
+    void Timer1Timer(QObject* sender);
+    void Timer2Timer(QObject* sender);
+    void Timer4Timer(QObject* sender);
+    void AboutClick(QObject* sender);
+    void BitBtn2Click(QObject* sender);
+    void CO2HClick(QObject* sender);
+    void THClick(QObject* sender);
+    void SHClick(QObject* sender);
+    void GbutClick(QObject* sender);
+    void BitBtn1Click(QObject* sender);
+
+    // The one recomputation.
+    void go();
+
+    // Read by the tests, which look at the window as the pupil does.
+    const EventTimer& timer1() const { return *Timer1; }
+    const EventTimer& timer2() const { return *Timer2; }
+    const EventTimer& timer4() const { return *Timer4; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showThermometer(std::int32_t temp);
+    Picture* lampPicture(std::int32_t power) const;
+
+    QLabel* Label4 = nullptr;
+    PieGauge* Gauge1 = nullptr;
+    PictureButton* About = nullptr;
+    PictureButton* BitBtn1 = nullptr;
+    PictureButton* Gbut = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* CO2label = nullptr;
+    PictureButton* CO2UP = nullptr;
+    PictureButton* CO2DOWN = nullptr;
+    PictureButton* CO2H = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Templabel = nullptr;
+    PictureButton* TUP = nullptr;
+    PictureButton* TDOWN = nullptr;
+    PictureButton* TH = nullptr;
+    Picture* Image1 = nullptr;
+    std::array<Picture*, 26> bubbles{};     // Image2 .. Image27
+    std::array<Picture*, 9> thermometers{}; // t1 .. t9
+    QLabel* Ltype = nullptr;
+    Picture* LPic = nullptr;
+    Picture* CPic = nullptr;
+    Picture* Gpic = nullptr;
+    Picture* Bpic = nullptr;
+    Picture* RPic = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    PictureButton* SH = nullptr;
+    Picture* barpic1 = nullptr;
+    QScrollBar* Bar1 = nullptr;
+    PictureButton* BitBtn2 = nullptr;
+
+    EventTimer* Timer1 = nullptr;
+    EventTimer* Timer2 = nullptr;
+    EventTimer* Timer4 = nullptr;
+
+    // Set only by Exit and the plant-death rule: the frame has no close box,
+    // and a close request from the desktop is refused.
+    bool m_closing = false;
 };
