@@ -10,6 +10,7 @@ build="${BUILD_DIR:-$here/build}"
 packages=(
   # build
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  libcups2-dev
   # run: X11 platform plugin, SVG icons, the fonts the windows are drawn in
   qt6-qpa-plugins libqt6svg6 fonts-liberation fonts-dejavu-core
   # tests: a real X server and tools to click and look at it
