@@ -1,0 +1,68 @@
+#pragma once
+// A bitmap to draw charts on, pixel by pixel as the program lays them out,
+// and the control that shows it.
+//
+// How this differs from drawing with a QPainter: a QPainter line includes its
+// end pixel and a QPainter rectangle outline spans one pixel more than its
+// fill. The charts are laid out on the old convention that every drawing
+// here keeps:
+//   - lineTo leaves out its end pixel, so a polyline draws each joint once;
+//   - rectangle(X1, Y1, X2, Y2) covers X1 <= x < X2 and Y1 <= y < Y2, its
+//     one-pixel border in the pen colour, its inside in the brush colour;
+//   - textOut writes on a box of the brush colour.
+// The canvas keeps its pen colour, brush colour and current point between
+// calls. Lines and rectangles are set pixel by pixel, never smoothed.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+class Canvas {
+public:
+    // A white bitmap of the given size, black pen, white brush, the
+    // current point at (0, 0).
+    explicit Canvas(QSize size);
+
+    QColor penColor() const { return m_pen; }
+    void setPenColor(QColor c) { m_pen = c; }
+    QColor brushColor() const { return m_brush; }
+    void setBrushColor(QColor c) { m_brush = c; }
+    QPoint currentPoint() const { return m_current; }
+    const QFont& font() const { return m_font; }
+
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void textOut(int x, int y, const QString& text);
+
+    const QImage& image() const { return m_image; }
+
+private:
+    void setPixel(int x, int y, QRgb colour);
+
+    QImage m_image;
+    QColor m_pen = Qt::black;
+    QColor m_brush = Qt::white;
+    QPoint m_current;
+    QFont m_font;
+};
+
+// A control that owns a canvas of exactly its own size and shows it unscaled
+// from its top-left corner. A repaint only shows the bitmap; the program
+// draws on the canvas and then calls update().
+class ImageControl : public QWidget {
+    Q_OBJECT
+public:
+    ImageControl(QWidget* parent, const QString& name, QRect rect);
+
+    Canvas& canvas() { return m_canvas; }
+    const Canvas& canvas() const { return m_canvas; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Canvas m_canvas;
+};
