@@ -1,12 +1,509 @@
 #include "tgform.h"
 
+#include "canvas.h"
+#include "controls.h"
+#include "errorreport.h"
+#include "errors.h"
+#include "fonts.h"
+#include "pictures.h"
+#include "readings.h"
+#include "tdisplay.h"
+#include "windows.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+
+#include <limits>
+
+bool GridShown = true;
+
+namespace {
+
+constexpr int ClientWidth = 632;
+constexpr int ClientHeight = 389;
+constexpr int WideOuterWidth = 650;
+constexpr int NarrowOuterWidth = 481;
+
+const QString PanelHint = QStringLiteral("Put your readings in these boxes");
+
+// The tab strip: tabs 30 pixels high, each as wide as its caption needs.
+class TabStrip : public QTabBar {
+public:
+    explicit TabStrip(QWidget* parent) : QTabBar(parent) {}
+
+    static constexpr int Padding = 8;
+
+    // The widest of the sizes up to pixels at which all captions fit in width.
+    static QFont fittingFont(const QStringList& captions, int width, int pixels)
+    {
+        QFont font = uiFont(Face::MsSansSerif, pixels);
+        for (; pixels > 8; --pixels) {
+            font.setPixelSize(pixels);
+            const QFontMetrics metrics(font);
+            int total = 0;
+            for (const QString& caption : captions)
+                total += metrics.horizontalAdvance(caption) + Padding;
+            if (total <= width)
+                break;
+        }
+        return font;
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        return QSize(fontMetrics().horizontalAdvance(tabText(index)) + Padding, 30);
+    }
+
+    // The style's own tab label keeps wide margins that would clip these
+    // captions; the shapes are the style's, the captions are centred in them.
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab option;
+            initStyleOption(&option, i);
+            painter.drawControl(QStyle::CE_TabBarTabShape, option);
+            QRect text = tabRect(i);
+            if (i != currentIndex())
+                text.translate(0, 2); // the chosen tab stands higher
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(text, Qt::AlignCenter, tabText(i));
+        }
+    }
+};
+
+// A grid panel: a coloured field with a raised one-pixel bevel.
+class GridPanel : public QWidget {
+public:
+    GridPanel(QWidget* parent, const QString& name, QRect rect, QColor colour)
+        : QWidget(parent), m_colour(colour)
+    {
+        setObjectName(name);
+        setGeometry(rect);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setToolTip(PanelHint);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect r = rect();
+        painter.fillRect(r, m_colour);
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), Colour::White);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), Colour::White);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Colour::Grey);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), Colour::Grey);
+    }
+
+private:
+    QColor m_colour;
+};
+
+// A grid edit. Its whole text is selected whenever the focus enters it, by
+// the Tab key or by a click, so a new reading simply replaces the old one.
+// (A plain QLineEdit selects all only when reached by Tab; a click places
+// the cursor instead.)
+class GridEdit : public QLineEdit {
+public:
+    GridEdit(QWidget* parent, const QString& name, QRect rect) : QLineEdit(parent)
+    {
+        setObjectName(name);
+        setGeometry(rect);
+        setFrame(false);
+        setFont(uiFont(Face::MsSansSerif, 13));
+        setMaxLength(std::numeric_limits<int>::max());
+        setTextMargins(0, 0, 0, 0);
+        QPalette p = palette();
+        p.setColor(QPalette::Base, Colour::White);
+        p.setColor(QPalette::Text, Colour::Black);
+        setPalette(p);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        selectAll();
+        m_selectOnPress = event->reason() == Qt::MouseFocusReason;
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QLineEdit::mousePressEvent(event);
+        if (m_selectOnPress)
+            selectAll();
+        m_selectOnPress = false;
+    }
+
+private:
+    bool m_selectOnPress = false;
+};
+
+QFont gridFont()
+{
+    return uiFont(Face::MsSansSerif, 13);
+}
+
+// A heading or column heading of a grid: 13 px, word-wrapped, centred unless told.
+QLabel* gridLabel(QWidget* panel, QRect rect, const QString& text, QColor textColour, QColor background,
+                  Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop, bool wrap = true)
+{
+    return makeLabel(panel, QString(), rect, text, LabelStyle{gridFont(), textColour, background, align, wrap});
+}
+
+// A row label: white background, one line.
+QLabel* rowLabel(QWidget* panel, const QString& name, QRect rect, const QString& text, Qt::Alignment align,
+                 const QFont& font)
+{
+    return makeLabel(panel, name, rect, text,
+                     LabelStyle{font, Colour::Black, Colour::White, align | Qt::AlignTop, false});
+}
+
+} // namespace
+
 TGForm::TGForm()
 {
     setObjectName(QStringLiteral("GForm"));
     setWindowTitle(QString(55, QLatin1Char(' ')) + QStringLiteral("Graph Form"));
-    setFixedSize(632, 389);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    move(241, 119);
+    setFont(uiFont(Face::MsSansSerif, pt(8)));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Colour::Silver);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Tab2 = new TabStrip(this);
+    Tab2->setObjectName(QStringLiteral("Tab2"));
+    Tab2->setGeometry(1, 0, 398, 34);
+    Tab2->setFocusPolicy(Qt::NoFocus);
+    Tab2->setExpanding(false);
+    Tab2->setUsesScrollButtons(false);
+    Tab2->setElideMode(Qt::ElideNone);
+    Tab2->setDrawBase(true);
+    const QStringList tabs = {QStringLiteral("Light source"), QStringLiteral("Carbon dioxide"),
+                              QStringLiteral("Temperature"), QStringLiteral("Distance")};
+    // The strip was designed for a 16 px face narrower than the ones Debian
+    // has; where the four tabs would not fit, their captions get smaller.
+    Tab2->setFont(TabStrip::fittingFont(tabs, 396, 16));
+    for (const QString& tab : tabs)
+        Tab2->addTab(tab);
+
+    PrintButton = new PictureButton(this, QStringLiteral("PrintButton"), QRect(398, 2, 75, 31),
+                                    Pictures::printerGlyph(), QStringLiteral("Print"), uiFont(Face::Arial, 16),
+                                    Pictures::printerGlyphDisabled());
+    setHint(PrintButton, QStringLiteral("Click here to print"));
+
+    PB1 = new ImageControl(this, QStringLiteral("PB1"), QRect(1, 33, 472, 305));
+    PB2 = new ImageControl(this, QStringLiteral("PB2"), QRect(0, 32, 473, 305));
+    PB3 = new ImageControl(this, QStringLiteral("PB3"), QRect(1, 33, 472, 305));
+    PB4 = new ImageControl(this, QStringLiteral("PB4"), QRect(1, 33, 472, 305));
+
+    GButton = new PictureButton(this, QStringLiteral("GButton"), QRect(0, 344, 161, 42), Pictures::gridGlyph(),
+                                QStringLiteral("&Hide data grid"), uiFont(Face::Arial, 19),
+                                Pictures::gridGlyphDisabled());
+    setHint(GButton, QStringLiteral("Show the places to put your readings"));
+
+    BitBtn1 = new PictureButton(this, QStringLiteral("BitBtn1"), QRect(168, 344, 105, 42), Pictures::beakerGlyph(),
+                                QStringLiteral("Vodrin"), uiFont(Face::Arial, 19));
+    setHint(BitBtn1, QStringLiteral("Click to close"));
+
+    Label49 = makeLabel(this, QStringLiteral("Label49"), QRect(280, 344, 121, 41), QString(),
+                        LabelStyle{uiFont(Face::Arial, 19, true), Colour::Red, QColor(), Qt::AlignCenter, true});
+
+    Setup = new PictureButton(this, QStringLiteral("Setup"), QRect(408, 343, 65, 41), Pictures::smallChartGlyph(),
+                              QStringLiteral("Setup"), uiFont(Face::Arial, 11), Pictures::smallChartGlyphDisabled());
+
+    // The buttons and the tab strip are no Tab stops: Tab only walks the grid.
+    // Clicking them leaves the focus in the edit the pupil was typing in.
+    for (QPushButton* button : {PrintButton, GButton, BitBtn1, Setup})
+        button->setFocusPolicy(Qt::NoFocus);
+
+    Panel3 = new GridPanel(this, QStringLiteral("Panel3"), QRect(476, 1, 153, 383), Colour::Green);
+    Panel2 = new GridPanel(this, QStringLiteral("Panel2"), QRect(476, 1, 153, 383), Colour::Maroon);
+    Panel1 = new GridPanel(this, QStringLiteral("Panel1"), QRect(476, 1, 153, 384), Colour::Navy);
+    Panel4 = new GridPanel(this, QStringLiteral("Panel4"), QRect(476, 1, 153, 384), Colour::Red);
+    buildLightGrid();
+    buildCo2Grid();
+    buildTempGrid();
+    buildDistGrid();
+
+    m_panels[0] = Panel3;
+    m_panels[1] = Panel2;
+    m_panels[2] = Panel1;
+    m_panels[3] = Panel4;
+    m_surfaces[0] = PB1;
+    m_surfaces[1] = PB2;
+    m_surfaces[2] = PB3;
+    m_surfaces[3] = PB4;
+    for (int i = 1; i < 4; ++i) {
+        m_panels[i]->hide();
+        m_surfaces[i]->hide();
+    }
+
+    connect(Tab2, &QTabBar::currentChanged, this, handler([this] { Tab2Change(Tab2); }));
+    connect(GButton, &QPushButton::clicked, this, handler([this] { GButtonClick(GButton); }));
+    connect(BitBtn1, &QPushButton::clicked, this, handler([this] { BitBtn1Click(BitBtn1); }));
+    connect(PrintButton, &QPushButton::clicked, this, handler([this] { PrintButtonClick(PrintButton); }));
+    connect(Setup, &QPushButton::clicked, this, handler([this] { SetupClick(Setup); }));
+    connectEdits();
+}
+
+void TGForm::buildLightGrid()
+{
+    QWidget* panel = Panel3;
+    gridLabel(panel, QRect(8, 8, 137, 49), QStringLiteral("Enter the values you found from the simulation"),
+              Colour::White, QColor());
+    gridLabel(panel, QRect(8, 64, 58, 34), QStringLiteral("Light Source"), Colour::Black, Colour::White);
+    gridLabel(panel, QRect(80, 64, 58, 32), QStringLiteral("Oxygen Rate"), Colour::Black, Colour::White);
+    const QStringList rows = {QStringLiteral("Candle"), QStringLiteral("Lamp"), QStringLiteral("Green"),
+                              QStringLiteral("Blue"), QStringLiteral("Red")};
+    const QStringList names = {QStringLiteral("Source"), QStringLiteral("Edit23"), QStringLiteral("Edit24"),
+                               QStringLiteral("Edit1"), QStringLiteral("Edit2")};
+    QList<QLineEdit*>& edits = m_gridEdits[0];
+    for (int r = 0; r < rows.size(); ++r) {
+        const int top = 104 + 24 * r;
+        rowLabel(panel, QString(), QRect(16, top, 50, 16), rows[r], Qt::AlignHCenter, gridFont());
+        // The last edit sits one pixel further left and is one pixel wider.
+        const QRect rect = r == 4 ? QRect(79, top, 50, 18) : QRect(80, top, 49, 18);
+        edits.append(new GridEdit(panel, names[r], rect));
+    }
+    Source = edits[0];
+    Edit23 = edits[1];
+    Edit24 = edits[2];
+    Edit1 = edits[3];
+    Edit2 = edits[4];
+
+    auto* image1 = new QLabel(panel);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(24, 232, 97, 49);
+    image1->setScaledContents(true);
+    image1->setPixmap(Pictures::tabKey());
+    image1->setToolTip(QStringLiteral("This is a picture"));
+
+    QLabel* label32 = makeLabel(panel, QStringLiteral("Label32"), QRect(16, 288, 121, 89),
+                                QStringLiteral("Use TAB key to jump to next box when entering data"),
+                                LabelStyle{uiFont(Face::MsSansSerif, 16), Colour::Black, Colour::Silver,
+                                           Qt::AlignHCenter | Qt::AlignTop, true});
+    label32->setToolTip(QStringLiteral("This is an instruction"));
+}
+
+void TGForm::buildCo2Grid()
+{
+    QWidget* panel = Panel2;
+    gridLabel(panel, QRect(8, 8, 129, 49), QStringLiteral("Enter the values you found from the program"),
+              Colour::White, QColor());
+    gridLabel(panel, QRect(8, 64, 58, 34), QStringLiteral("Carbon Dioxide"), Colour::Black, Colour::White);
+    gridLabel(panel, QRect(80, 64, 57, 32), QStringLiteral("Oxygen Rate"), Colour::Black, Colour::White);
+    const QStringList names = {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
+                               QStringLiteral("C4"), QStringLiteral("c5"), QStringLiteral("c6"),
+                               QStringLiteral("c7"), QStringLiteral("c8"), QStringLiteral("c9"),
+                               QStringLiteral("c10"), QStringLiteral("c11")};
+    QList<QLineEdit*>& edits = m_gridEdits[1];
+    for (int r = 0; r < names.size(); ++r) {
+        const int top = 104 + 24 * r;
+        rowLabel(panel, QString(), QRect(24, top, 42, 16), QString::number(r), Qt::AlignRight, gridFont());
+        edits.append(new GridEdit(panel, names[r], QRect(80, top, 49, 18)));
+    }
+    C1 = edits[0];
+    C2 = edits[1];
+    C3 = edits[2];
+    C4 = edits[3];
+    c5 = edits[4];
+    c6 = edits[5];
+    c7 = edits[6];
+    c8 = edits[7];
+    c9 = edits[8];
+    c10 = edits[9];
+    c11 = edits[10];
+}
+
+void TGForm::buildTempGrid()
+{
+    QWidget* panel = Panel1;
+    const QString heading = QStringLiteral("Enter the values you found from the program");
+    // The heading is as high as its wrapped text.
+    QLabel* headingLabel = gridLabel(panel, QRect(16, 16, 123, 10), heading, Colour::Aqua, QColor());
+    headingLabel->setFixedHeight(headingLabel->heightForWidth(123));
+    gridLabel(panel, QRect(0, 88, 81, 33), QStringLiteral("Temperature"), Colour::Black, Colour::White,
+              Qt::AlignRight | Qt::AlignTop);
+    gridLabel(panel, QRect(88, 88, 65, 33), QStringLiteral("Oxygen Rate"), Colour::Black, Colour::White);
+    QList<QLineEdit*>& edits = m_gridEdits[2];
+    for (int r = 0; r < 9; ++r) {
+        const int top = 128 + 24 * r;
+        rowLabel(panel, QString(), QRect(40, top, 42, 16), QString::number(5 + 5 * r), Qt::AlignHCenter,
+                 gridFont());
+        edits.append(new GridEdit(panel, QStringLiteral("Temp%1").arg(r + 1), QRect(88, top, 49, 18)));
+    }
+    Temp1 = edits[0];
+    Temp2 = edits[1];
+    Temp3 = edits[2];
+    Temp4 = edits[3];
+    Temp5 = edits[4];
+    Temp6 = edits[5];
+    Temp7 = edits[6];
+    Temp8 = edits[7];
+    Temp9 = edits[8];
+}
+
+void TGForm::buildDistGrid()
+{
+    QWidget* panel = Panel4;
+    gridLabel(panel, QRect(8, 8, 137, 32), QStringLiteral("Enter the values you found from the program"),
+              Colour::Black, Colour::Red);
+    gridLabel(panel, QRect(16, 56, 57, 25), QStringLiteral("Distance"), Colour::Black, Colour::White,
+              Qt::AlignHCenter | Qt::AlignTop, false);
+    gridLabel(panel, QRect(88, 48, 57, 33), QStringLiteral("Oxygen Rate"), Colour::Black, Colour::White,
+              Qt::AlignLeft | Qt::AlignTop);
+    const QStringList distances = {QStringLiteral("10"), QStringLiteral("18"), QStringLiteral("20"),
+                                   QStringLiteral("22"), QStringLiteral("24"), QStringLiteral("26"),
+                                   QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50"),
+                                   QStringLiteral("70"), QStringLiteral("100"), QStringLiteral("150")};
+    const int labelNumbers[] = {35, 36, 37, 39, 40, 41, 42, 43, 44, 46, 47, 48};
+    QList<QLineEdit*>& edits = m_gridEdits[3];
+    for (int r = 0; r < distances.size(); ++r) {
+        const int top = 88 + 24 * r;
+        // All but the last row label are in the window's own smaller font.
+        const QFont font = r == 11 ? gridFont() : this->font();
+        m_distanceLabels.append(rowLabel(panel, QStringLiteral("Label%1").arg(labelNumbers[r]),
+                                         QRect(24, top, 49, 17), distances[r], Qt::AlignHCenter, font));
+        edits.append(new GridEdit(panel, QStringLiteral("d%1").arg(r + 1), QRect(88, top, 49, 18)));
+    }
+    d1 = edits[0];
+    d2 = edits[1];
+    d3 = edits[2];
+    d4 = edits[3];
+    d5 = edits[4];
+    d6 = edits[5];
+    d7 = edits[6];
+    d8 = edits[7];
+    d9 = edits[8];
+    d10 = edits[9];
+    d11 = edits[10];
+    d12 = edits[11];
 }
 
 void TGForm::FormCreate(QObject*)
 {
+    PrintScale = 2;
+    clearReadings();
+    for (int k = 0; k < m_distanceLabels.size(); ++k) {
+        bool ok = false;
+        const int cm = m_distanceLabels[k]->text().toInt(&ok);
+        if (!ok)
+            throw ConvertError(
+                QStringLiteral("'%1' is not a valid integer value").arg(m_distanceLabels[k]->text()));
+        DistSteps[k] = cm;
+    }
+    drawChartFrames();
+}
+
+void TGForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        guarded([this] { FormShow(this); });
+    QWidget::showEvent(event);
+}
+
+void TGForm::FormShow(QObject*)
+{
+    // The window comes back in the layout the pupil left it in: GridShown,
+    // the width and GButton's caption were last set together by
+    // GButtonClick, so they still agree and are left alone.
+    move(5, 5);
+}
+
+void TGForm::Tab2Change(QObject*)
+{
+    const int tab = Tab2->currentIndex();
+    if (tab < 0 || tab > 3)
+        throw RangeError();
+    // Show the new chart and grid before hiding the old ones, so the focus
+    // never has to leave a hidden grid for nowhere.
+    m_surfaces[tab]->show();
+    m_panels[tab]->show();
+    for (int i = 0; i < 4; ++i)
+        if (i != tab) {
+            m_surfaces[i]->hide();
+            m_panels[i]->hide();
+        }
+    QLineEdit* first = m_gridEdits[tab].first();
+    if (first->isVisible() && first->isEnabled() && isEnabled())
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+int TGForm::clientWidthFor(int outerWidth) const
+{
+    // The frame's share of the outer width; 0 where no window manager draws one.
+    const int frame = frameGeometry().width() - geometry().width();
+    return outerWidth - frame;
+}
+
+void TGForm::GButtonClick(QObject*)
+{
+    GridShown = !GridShown;
+    if (GridShown) {
+        setFixedWidth(clientWidthFor(WideOuterWidth));
+        GButton->setText(QStringLiteral("Hide Data Grid"));
+    } else {
+        setFixedWidth(clientWidthFor(NarrowOuterWidth));
+        GButton->setText(QStringLiteral("Show Data Grid"));
+    }
+}
+
+void TGForm::BitBtn1Click(QObject*)
+{
+    QWidget* display = Forms::Display;
+    if (!display)
+        return;
+    display->show();
+    display->raise();
+    display->activateWindow();
+}
+
+void TGForm::keyPressEvent(QKeyEvent* event)
+{
+    // BitBtn1 is the window's cancel button.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        BitBtn1->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QList<QLineEdit*> TGForm::shownGridEdits() const
+{
+    const int tab = Tab2->currentIndex();
+    if (tab < 0 || tab > 3)
+        return {};
+    return m_gridEdits[tab];
+}
+
+bool TGForm::focusNextPrevChild(bool next)
+{
+    // Tab walks down the grid on show and wraps from its last edit to its first.
+    const QList<QLineEdit*> edits = shownGridEdits();
+    if (edits.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype count = edits.size();
+    const qsizetype at = edits.indexOf(qobject_cast<QLineEdit*>(focusWidget()));
+    qsizetype target;
+    if (at < 0)
+        target = next ? 0 : count - 1;
+    else
+        target = (at + (next ? 1 : count - 1)) % count;
+    edits[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

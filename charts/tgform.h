@@ -9,12 +9,19 @@
 //   printing.cpp     printing the chart on show
 //   tsetit.cpp       the printer resolution dialog and the Setup button
 
+#include <QList>
 #include <QWidget>
 
+#include <cstdint>
+
+class ImageControl;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
+
+// True while the chart window has its wide layout, with the grid in view.
+extern bool GridShown;
 
 class TGForm : public QWidget {
     Q_OBJECT
@@ -31,6 +38,122 @@ public:
     QLineEdit* d1 = nullptr;
 
     void FormCreate(QObject* sender);
+    void FormShow(QObject* sender);
+    void Tab2Change(QObject* sender);
+    void GButtonClick(QObject* sender);
+    void BitBtn1Click(QObject* sender);
     void PrintButtonClick(QObject* sender);
     void SetupClick(QObject* sender);
+
+    // Each wipes one chart's plotting area and plots it again from the readings.
+    void DrawLightChart();
+    void DrawCo2Chart();
+    void DrawTempChart();
+    void DrawDistChart();
+
+    // The grid edits' change handlers.
+    void SourceChange(QObject* sender);
+    void C1Change(QObject* sender);
+    void C2Change(QObject* sender);
+    void C3Change(QObject* sender);
+    void C4Change(QObject* sender);
+    void c5Change(QObject* sender);
+    void c6Change(QObject* sender);
+    void c7Change(QObject* sender);
+    void c8Change(QObject* sender);
+    void c9Change(QObject* sender);
+    void c10Change(QObject* sender);
+    void c11Change(QObject* sender);
+    void Temp1Change(QObject* sender);
+    void Temp2Change(QObject* sender);
+    void Temp3Change(QObject* sender);
+    void Temp4Change(QObject* sender);
+    void Temp5Change(QObject* sender);
+    void Temp6Change(QObject* sender);
+    void Temp7Change(QObject* sender);
+    void Temp8Change(QObject* sender);
+    void Temp9Change(QObject* sender);
+    void d1Change(QObject* sender);
+    void d2Change(QObject* sender);
+    void d3Change(QObject* sender);
+    void d4Change(QObject* sender);
+    void d5Change(QObject* sender);
+    void d6Change(QObject* sender);
+    void d7Change(QObject* sender);
+    void d8Change(QObject* sender);
+    void d9Change(QObject* sender);
+    void d10Change(QObject* sender);
+    void d11Change(QObject* sender);
+    void d12Change(QObject* sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void buildLightGrid();
+    void buildCo2Grid();
+    void buildTempGrid();
+    void buildDistGrid();
+    void connectEdits();
+    void drawChartFrames();
+    int clientWidthFor(int outerWidth) const;
+    // The rule the 32 edits of the carbon dioxide, temperature and distance
+    // grids share.
+    void readingChange(QLineEdit* edit, std::int32_t& reading, void (TGForm::*redraw)());
+    QList<QLineEdit*> shownGridEdits() const;
+
+    ImageControl* PB1 = nullptr;
+    ImageControl* PB2 = nullptr;
+    ImageControl* PB3 = nullptr;
+    ImageControl* PB4 = nullptr;
+    QPushButton* GButton = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QWidget* Panel3 = nullptr;
+    QWidget* Panel4 = nullptr;
+
+    QLineEdit* Source = nullptr;
+    QLineEdit* Edit23 = nullptr;
+    QLineEdit* Edit24 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* C2 = nullptr;
+    QLineEdit* C3 = nullptr;
+    QLineEdit* C4 = nullptr;
+    QLineEdit* c5 = nullptr;
+    QLineEdit* c6 = nullptr;
+    QLineEdit* c7 = nullptr;
+    QLineEdit* c8 = nullptr;
+    QLineEdit* c9 = nullptr;
+    QLineEdit* c10 = nullptr;
+    QLineEdit* c11 = nullptr;
+    QLineEdit* Temp2 = nullptr;
+    QLineEdit* Temp3 = nullptr;
+    QLineEdit* Temp4 = nullptr;
+    QLineEdit* Temp5 = nullptr;
+    QLineEdit* Temp6 = nullptr;
+    QLineEdit* Temp7 = nullptr;
+    QLineEdit* Temp8 = nullptr;
+    QLineEdit* Temp9 = nullptr;
+    QLineEdit* d2 = nullptr;
+    QLineEdit* d3 = nullptr;
+    QLineEdit* d4 = nullptr;
+    QLineEdit* d5 = nullptr;
+    QLineEdit* d6 = nullptr;
+    QLineEdit* d7 = nullptr;
+    QLineEdit* d8 = nullptr;
+    QLineEdit* d9 = nullptr;
+    QLineEdit* d10 = nullptr;
+    QLineEdit* d11 = nullptr;
+    QLineEdit* d12 = nullptr;
+
+    // The distance grid's row labels, whose captions give the distances.
+    QList<QLabel*> m_distanceLabels;
+    // Each grid's edits, top to bottom, in the order of the tabs.
+    QList<QLineEdit*> m_gridEdits[4];
+    QWidget* m_panels[4] = {};
+    ImageControl* m_surfaces[4] = {};
 };
