@@ -1,45 +1,478 @@
-// Placeholder pictures: plain blue fields of the right sizes.
 #include "pictures.h"
 
+#include "svgpicture.h"
+
+#include "errors.h"
+#include "fonts.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+using Pictures::detail::svgPicture;
+
 namespace {
-QPixmap field(int w, int h)
+
+const QColor Ground(0, 0, 255);
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+const QColor Grey(128, 128, 128);
+
+// Text inside a picture is set without antialiasing, so that it stays in the
+// picture's few flat colours like everything around it.
+QFont crispFont(Face face, int pixels, bool bold = false, bool italic = false)
 {
-    QPixmap p(w, h);
-    p.fill(QColor(0, 0, 255));
-    return p;
+    QFont f = uiFont(face, pixels, bold, italic);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
 }
+
+QImage field(int w, int h, const QColor& colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// ---- bubble frames ----------------------------------------------------------
+
+// A bubble is a ring 4 pixels across with its corners and its middle open:
+//   .##.
+//   #..#
+//   #..#
+//   .##.
+// Rows that fall outside the frame are cut off.
+void drawRing(QImage& image, int left, int top)
+{
+    static const char* const ring[4] = {".##.", "#..#", "#..#", ".##."};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const int x = left + c;
+            const int y = top + r;
+            if (ring[r][c] == '#' && image.rect().contains(x, y))
+                image.setPixel(x, y, White.rgb());
+        }
+}
+
+// One pass of the bubbles: twelve bubbles rise one behind the other. Bubble j
+// (0..11) enters in frame j + 1 lying on the bottom edge (its top on row 72)
+// and rises 5 pixels with every frame; what has risen past the top edge is cut
+// off. So frame 0 is empty; frames 1 to 12 gain one bubble each; frames 12 to
+// 16 hold all twelve while the column rises; from frame 17 on one bubble a
+// frame leaves at the top, and frame 25 keeps the last three (the highest of
+// them half gone). A bubble keeps its column from frame to frame; the columns
+// wander a little so the stream looks alive.
+QImage bubbleImage(int k)
+{
+    using namespace Pictures;
+    static constexpr int sway[BubbleCount] = {0, 2, -1, 1, -2, 1, 3, -1, 0, 2, -2, 1};
+    QImage image = field(BubbleFrameWidth, BubbleFrameHeight, Ground);
+    for (int j = 0; j < BubbleCount; ++j) {
+        if (k < j + 1)
+            continue;
+        const int top = BubbleEntryTop - BubbleRise * (k - 1 - j);
+        if (top > -4)
+            drawRing(image, 17 + sway[j], top);
+    }
+    return image;
+}
+
+// ---- thermometers ------------------------------------------------------------
+
+// A white tube with a black outline and a red bulb; ticks on the left at every
+// reading (long) and half-way between (short). The red column runs from the
+// reading's height down into the bulb.
+QImage thermometerImage(int i)
+{
+    using namespace Pictures;
+    QImage image = field(31, 169, Ground);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    // Tube: outline columns 13 and 21, white 14..20, from a rounded top at row 6.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Black);
+    p.drawRect(13, 8, 9, 150);
+    p.drawRect(14, 6, 7, 2);
+    p.setBrush(White);
+    p.drawRect(14, 8, 7, 150);
+    p.drawRect(15, 7, 5, 1);
+
+    // Bulb: a black-edged red disc round (17, 161), reaching row 168.
+    static const int halfWidths[] = {3, 5, 6, 6, 7, 7, 7, 7, 7, 7, 7, 6, 6, 5, 3};
+    for (int r = 0; r < 15; ++r) {
+        const int y = 154 + r;
+        const int hw = halfWidths[r];
+        p.setBrush(Black);
+        p.drawRect(17 - hw, y, 2 * hw + 1, 1);
+        if (r > 0 && r < 14) {
+            const int inner = halfWidths[r] - ((r == 1 || r == 13) ? 2 : 1);
+            p.setBrush(Red);
+            p.drawRect(17 - inner, y, 2 * inner + 1, 1);
+        }
+    }
+
+    // Ticks on the left of the tube.
+    p.setBrush(Black);
+    for (int n = 0; n < ThermometerCount; ++n) {
+        p.drawRect(6, thermometerColumnTop(n), 7, 1);
+        p.drawRect(9, thermometerColumnTop(n) + 7, 4, 1);
+    }
+    p.drawRect(9, thermometerColumnTop(ThermometerCount - 1) - 7, 4, 1);
+
+    // The column.
+    p.setBrush(Red);
+    const int top = thermometerColumnTop(i);
+    p.drawRect(16, top, 3, ThermometerColumnBottom - top + 1);
+    return image;
+}
+
+// ---- distance scale ----------------------------------------------------------
+
+// The lamp of scroll position P (2P cm) has its left edge at 4P - 2 on this
+// scale. The dots mark every second position (every 4 cm from 12 cm on), the
+// numbers stand centred over 10, 100 and 200 cm.
+QImage distanceScaleImage()
+{
+    using namespace Pictures;
+    QImage image = field(433, 17, Ground);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, 432, 16);
+
+    p.setFont(crispFont(Face::Arial, 13, true));
+    const QFontMetrics metrics(p.font());
+    struct Number {
+        int cm;
+        QString text;
+    };
+    const Number numbers[] = {{10, QStringLiteral("10")}, {100, QStringLiteral("100")},
+                              {200, QStringLiteral("200")}};
+    QList<QRect> clear;
+    for (const auto& n : numbers) {
+        const int centre = scaleXOfDistance(n.cm);
+        const int width = metrics.horizontalAdvance(n.text);
+        clear.append(QRect(centre - width / 2 - 3, 1, width + 6, 15));
+    }
+    for (int x = scaleXOfDistance(12) % 8; x < 432; x += 8) {
+        bool underNumber = false;
+        for (const QRect& r : clear)
+            underNumber = underNumber || (x >= r.left() && x <= r.right());
+        if (!underNumber)
+            image.setPixel(x, 8, Black.rgb());
+    }
+    p.setPen(White);
+    for (const auto& n : numbers) {
+        const int centre = scaleXOfDistance(n.cm);
+        const QRect ink = metrics.tightBoundingRect(n.text);
+        // Centre the digits' ink on the mark, and vertically in the strip.
+        const int x = centre - ink.width() / 2 - ink.left();
+        const int y = (17 - ink.height()) / 2 - ink.top();
+        p.drawText(x, y, n.text);
+    }
+    return image;
+}
+
+// ---- glyphs ------------------------------------------------------------------
+
+bool isKey(QRgb c) { return (c & 0xffffff) == (Pictures::GlyphKey & 0xffffff); }
+
+// The disabled arrows: only the arrow's outline, in grey with a white shadow
+// below and to the right, on the key colour.
+QImage outlinedCopy(const QImage& glyph)
+{
+    QImage out = field(glyph.width(), glyph.height(), QColor::fromRgb(Pictures::GlyphKey));
+    auto inside = [&](int x, int y) {
+        return glyph.rect().contains(x, y) && !isKey(glyph.pixel(x, y));
+    };
+    QList<QPoint> edge;
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x)
+            if (inside(x, y)
+                && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1)))
+                edge.append(QPoint(x, y));
+    for (const QPoint& e : edge)
+        if (out.rect().contains(e + QPoint(1, 1)))
+            out.setPixel(e + QPoint(1, 1), White.rgb());
+    for (const QPoint& e : edge)
+        out.setPixel(e, Grey.rgb());
+    return out;
+}
+
+// The greyed look of a disabled button picture: the dark parts of the glyph
+// in grey with a white shadow below and to the right; light parts vanish.
+QImage greyedCopy(const QImage& glyph)
+{
+    QImage out = field(glyph.width(), glyph.height(), QColor::fromRgb(Pictures::GlyphKey));
+    auto dark = [&](int x, int y) {
+        const QRgb c = glyph.pixel(x, y);
+        return !isKey(c) && qGray(c) < 160;
+    };
+    for (int y = 0; y + 1 < glyph.height(); ++y)
+        for (int x = 0; x + 1 < glyph.width(); ++x)
+            if (dark(x, y))
+                out.setPixel(x + 1, y + 1, White.rgb());
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x)
+            if (dark(x, y))
+                out.setPixel(x, y, Grey.rgb());
+    return out;
+}
+
+// ---- pictures with text ------------------------------------------------------
+
+QImage tabKeyImage()
+{
+    QImage image = svgPicture(QStringLiteral("tabkey.svg"), 97, 49);
+    QPainter p(&image);
+    p.setPen(Black);
+    p.setFont(crispFont(Face::Arial, 15, true));
+    p.drawText(QRect(58, 9, 28, 16), Qt::AlignCenter, QStringLiteral("Tab"));
+    return image;
+}
+
+// The equation's terms are set round the arrow of wordequation.svg (tail at
+// column 154, tip at 192, on rows 26-27), from the font's own measures, so
+// they keep their spacing whatever the face's exact widths.
+QImage wordEquationImage()
+{
+    constexpr int arrowTail = 154;
+    constexpr int arrowTip = 192;
+    constexpr int arrowRow = 27;
+    constexpr int gap = 10;
+    QImage image = svgPicture(QStringLiteral("wordequation.svg"), 353, 56);
+    QPainter p(&image);
+    p.setPen(Black);
+    p.setFont(uiFont(Face::Arial, 19, false, true));
+    const QFontMetrics m(p.font());
+    const int lineHeight = m.height();
+    // One line of text whose middle lies on the arrow.
+    const int baseline = arrowRow + (m.ascent() - m.descent()) / 2;
+
+    const QString plusWater = QStringLiteral("+  water");
+    const int plusLeft = arrowTail - gap - m.horizontalAdvance(plusWater);
+    p.drawText(plusLeft, baseline, plusWater);
+    p.drawText(arrowTip + gap, baseline, QStringLiteral("oxygen + sugars"));
+
+    // "carbon dioxide" on two lines, centred on each other, the pair centred on the arrow's row.
+    const QString carbon = QStringLiteral("carbon");
+    const QString dioxide = QStringLiteral("dioxide");
+    const int column = std::max(m.horizontalAdvance(carbon), m.horizontalAdvance(dioxide));
+    const int columnLeft = plusLeft - 8 - column;
+    const int firstBaseline = baseline - lineHeight / 2;
+    p.drawText(columnLeft + (column - m.horizontalAdvance(carbon)) / 2, firstBaseline, carbon);
+    p.drawText(columnLeft + (column - m.horizontalAdvance(dioxide)) / 2, firstBaseline + lineHeight,
+               dioxide);
+    return image;
+}
+
+QPixmap pixmap(const QImage& image) { return QPixmap::fromImage(image); }
+
+QImage svg(const char* name, int w, int h) { return svgPicture(QString::fromLatin1(name), w, h); }
+
+// The four lamps are one drawing: the rays (and the glowing bulb) are drawn
+// in yellow and the flex in white in lamp.svg, and are recoloured here.
+QImage lamp(const char* rays, const char* flex)
+{
+    return svgPicture(QStringLiteral("lamp.svg"), 52, 48,
+                      {{QStringLiteral("#ffff00"), QString::fromLatin1(rays)},
+                       {QStringLiteral("#ffffff"), QString::fromLatin1(flex)}});
+}
+
 } // namespace
 
 namespace Pictures {
 
-QPixmap bubbleFrame(int) { return field(39, 76); }
-QPixmap apparatus() { return field(136, 192); }
-QPixmap thermometer(int) { return field(31, 169); }
-QPixmap whiteLamp() { return field(52, 48); }
-QPixmap candle() { return field(52, 48); }
-QPixmap greenLamp() { return field(52, 48); }
-QPixmap blueLamp() { return field(52, 48); }
-QPixmap redLamp() { return field(52, 48); }
-QPixmap distanceScale() { return field(433, 17); }
-QPixmap questionMark() { return field(21, 28); }
-QPixmap arrowUp() { return field(16, 16); }
-QPixmap arrowUpDisabled() { return field(16, 16); }
-QPixmap arrowDown() { return field(16, 16); }
-QPixmap arrowDownDisabled() { return field(16, 16); }
-QPixmap fallingChart() { return field(22, 27); }
-QPixmap exitDoor() { return field(31, 36); }
-QPixmap cartoonFace() { return field(27, 28); }
-QPixmap okTick() { return field(16, 16); }
-QPixmap cancelCross() { return field(16, 16); }
-QPixmap gridGlyph() { return field(16, 16); }
-QPixmap gridGlyphDisabled() { return field(16, 16); }
-QPixmap printerGlyph() { return field(16, 16); }
-QPixmap printerGlyphDisabled() { return field(16, 16); }
-QPixmap smallChartGlyph() { return field(16, 16); }
-QPixmap smallChartGlyphDisabled() { return field(16, 16); }
-QPixmap beakerGlyph() { return field(39, 38); }
-QPixmap tabKey() { return field(97, 49); }
-QPixmap appIcon() { return field(32, 32); }
-QPixmap wordEquation() { return field(353, 56); }
+QPixmap apparatus()
+{
+    static const QPixmap p = pixmap(svg("apparatus.svg", 136, 192));
+    return p;
+}
+
+QPixmap bubbleFrame(int k)
+{
+    if (k < 0 || k >= BubbleFrameCount)
+        throw RangeError();
+    static const QList<QPixmap> frames = [] {
+        QList<QPixmap> all;
+        for (int n = 0; n < BubbleFrameCount; ++n)
+            all.append(pixmap(bubbleImage(n)));
+        return all;
+    }();
+    return frames.at(k);
+}
+
+QPixmap thermometer(int i)
+{
+    if (i < 0 || i >= ThermometerCount)
+        throw RangeError();
+    static const QList<QPixmap> readings = [] {
+        QList<QPixmap> all;
+        for (int n = 0; n < ThermometerCount; ++n)
+            all.append(pixmap(thermometerImage(n)));
+        return all;
+    }();
+    return readings.at(i);
+}
+
+QPixmap whiteLamp()
+{
+    static const QPixmap p = pixmap(lamp("#ffff00", "#ffffff"));
+    return p;
+}
+
+QPixmap candle()
+{
+    static const QPixmap p = pixmap(svg("candle.svg", 52, 48));
+    return p;
+}
+
+QPixmap greenLamp()
+{
+    static const QPixmap p = pixmap(lamp("#00ff00", "#808080"));
+    return p;
+}
+
+QPixmap blueLamp()
+{
+    static const QPixmap p = pixmap(lamp("#00ffff", "#808080"));
+    return p;
+}
+
+QPixmap redLamp()
+{
+    static const QPixmap p = pixmap(lamp("#ff0000", "#808080"));
+    return p;
+}
+
+QPixmap distanceScale()
+{
+    static const QPixmap p = pixmap(distanceScaleImage());
+    return p;
+}
+
+QPixmap questionMark()
+{
+    static const QPixmap p = pixmap(svg("questionmark.svg", 21, 28));
+    return p;
+}
+
+QPixmap arrowUp()
+{
+    static const QPixmap p = pixmap(svg("arrowup.svg", 16, 16));
+    return p;
+}
+
+QPixmap arrowUpDisabled()
+{
+    static const QPixmap p = pixmap(outlinedCopy(svg("arrowup.svg", 16, 16)));
+    return p;
+}
+
+QPixmap arrowDown()
+{
+    static const QPixmap p = pixmap(svg("arrowdown.svg", 16, 16));
+    return p;
+}
+
+QPixmap arrowDownDisabled()
+{
+    static const QPixmap p = pixmap(outlinedCopy(svg("arrowdown.svg", 16, 16)));
+    return p;
+}
+
+QPixmap fallingChart()
+{
+    static const QPixmap p = pixmap(svg("fallingchart.svg", 22, 27));
+    return p;
+}
+
+QPixmap exitDoor()
+{
+    static const QPixmap p = pixmap(svg("exitdoor.svg", 31, 36));
+    return p;
+}
+
+QPixmap cartoonFace()
+{
+    static const QPixmap p = pixmap(svg("cartoonface.svg", 27, 28));
+    return p;
+}
+
+QPixmap okTick()
+{
+    static const QPixmap p = pixmap(svg("oktick.svg", 16, 16));
+    return p;
+}
+
+QPixmap cancelCross()
+{
+    static const QPixmap p = pixmap(svg("cancelcross.svg", 16, 16));
+    return p;
+}
+
+QPixmap gridGlyph()
+{
+    static const QPixmap p = pixmap(svg("grid.svg", 16, 16));
+    return p;
+}
+
+QPixmap gridGlyphDisabled()
+{
+    static const QPixmap p = pixmap(greyedCopy(svg("grid.svg", 16, 16)));
+    return p;
+}
+
+QPixmap printerGlyph()
+{
+    static const QPixmap p = pixmap(svg("printer.svg", 16, 16));
+    return p;
+}
+
+QPixmap printerGlyphDisabled()
+{
+    static const QPixmap p = pixmap(greyedCopy(svg("printer.svg", 16, 16)));
+    return p;
+}
+
+QPixmap smallChartGlyph()
+{
+    static const QPixmap p = pixmap(svg("smallchart.svg", 16, 16));
+    return p;
+}
+
+QPixmap smallChartGlyphDisabled()
+{
+    static const QPixmap p = pixmap(greyedCopy(svg("smallchart.svg", 16, 16)));
+    return p;
+}
+
+QPixmap beakerGlyph()
+{
+    static const QPixmap p = pixmap(svg("beaker.svg", 39, 38));
+    return p;
+}
+
+QPixmap tabKey()
+{
+    static const QPixmap p = pixmap(tabKeyImage());
+    return p;
+}
+
+QPixmap appIcon()
+{
+    static const QPixmap p = pixmap(svg("appicon.svg", 32, 32));
+    return p;
+}
+
+QPixmap wordEquation()
+{
+    static const QPixmap p = pixmap(wordEquationImage());
+    return p;
+}
 
 } // namespace Pictures

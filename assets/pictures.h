@@ -7,31 +7,59 @@
 // cached: asking again costs nothing.
 
 #include <QPixmap>
+#include <QRgb>
 
 namespace Pictures {
+
+// The ground of the main window and of every picture on it.
+inline constexpr QRgb Ground = qRgb(0, 0, 255);
+
+// The colour of a button glyph's background (and so of its lower-left
+// pixel), which the buttons show as transparent. The button face's own
+// silver, so a glyph shown as it is still looks right.
+inline constexpr QRgb GlyphKey = qRgb(192, 192, 192);
 
 // The apparatus: beaker, funnel over the plant, gas tube. 136 x 192.
 QPixmap apparatus();
 
-// Bubble frame k, 0..25 (shown by Image2..Image27). 39 x 76. Frame 0 is empty.
+// Bubble frame k, 0..25 (shown by Image2..Image27). 39 x 76. Frame 0 is
+// empty. Twelve rings 4 pixels across rise 5 pixels a frame: bubble j
+// (0..11) enters frame j + 1 lying on the bottom edge and rises until it has
+// passed the top edge (see pictures.cpp). Raises RangeError for another k.
 QPixmap bubbleFrame(int k);
+inline constexpr int BubbleFrameCount = 26;
+inline constexpr int BubbleFrameWidth = 39;
+inline constexpr int BubbleFrameHeight = 76;
+inline constexpr int BubbleCount = 12;
+inline constexpr int BubbleRise = 5;
+inline constexpr int BubbleEntryTop = BubbleFrameHeight - 4;
 // Where the bubble frames sit on the apparatus picture's own pixels
 // (Image2..Image27 at (56, 122) in the window, Image1 at (6, 79)).
 inline constexpr int BubbleFrameLeft = 56 - 6;
 inline constexpr int BubbleFrameTop = 122 - 79;
 
-// Thermometer reading i, 0..8 (t1..t9, 5..45 C). 31 x 169.
+// Thermometer reading i, 0..8 (t1..t9, 5..45 C). 31 x 169. The red column
+// runs from row thermometerColumnTop(i) down to row 161 and on into the bulb.
+// Raises RangeError for another i.
 QPixmap thermometer(int i);
+inline constexpr int ThermometerCount = 9;
+inline constexpr int ThermometerColumnBottom = 161;
+constexpr int thermometerColumnTop(int i) { return 136 - 14 * i; }
 
-// The five light sources, 52 x 48 each.
+// The five light sources, 52 x 48 each. The lamps shine to the left, their
+// rays reaching the picture's left edge, which stands at the lamp's distance
+// on the scale.
 QPixmap whiteLamp();
 QPixmap candle();
 QPixmap greenLamp();
 QPixmap blueLamp();
 QPixmap redLamp();
 
-// The lamp-distance scale. 433 x 17.
+// The lamp-distance scale. 433 x 17. Its marks agree with the lamp's left
+// edge, 4 x P + 126 in the window for scroll position P (2P cm), with the
+// scale at window x 128: distance cm is at scaleXOfDistance(cm).
 QPixmap distanceScale();
+constexpr int scaleXOfDistance(int cm) { return 2 * cm - 2; }
 
 // Button glyphs (their lower-left pixel's colour is the transparent one).
 QPixmap questionMark();     // 21 x 28
@@ -53,7 +81,7 @@ QPixmap printerGlyphDisabled();
 QPixmap smallChartGlyph();
 QPixmap smallChartGlyphDisabled();
 QPixmap beakerGlyph();      // 39 x 38, the beaker with the water plant (chart window's Vodrin)
-QPixmap tabKey();           // drawing of the keyboard Tab key with its two arrows (shown stretched in 97 x 49)
+QPixmap tabKey();           // 97 x 49 (the size it is shown at), the keyboard Tab key with its two arrows, on the light panel's green
 
 // The application icon, 32 x 32: white-outlined flask on blue, bubbles in its
 // neck, a green plant in its bottom.
