@@ -1,5 +1,294 @@
+#include "printing.h"
+
+#include "readings.h"
 #include "tgform.h"
+
+#include "checked.h"
+#include "controls.h"
+#include "errors.h"
+#include "pagecanvas.h"
+#include "printservice.h"
+#include "ttwit.h"
+#include "windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <array>
+
+namespace {
+
+// The page is laid out in design units of 1/300 inch at scale 1; the scale
+// makes one unit 2 or 3 printer pixels on finer printers.
+class Page {
+public:
+    Page(PageCanvas& canvas, int scale) : c(canvas), s(scale) {}
+
+    int at(int design) const { return checked::mul(design, s); }
+    void moveTo(int x, int y) { c.moveTo(at(x), at(y)); }
+    void lineTo(int x, int y) { c.lineTo(at(x), at(y)); }
+    void line(int x1, int y1, int x2, int y2)
+    {
+        moveTo(x1, y1);
+        lineTo(x2, y2);
+    }
+    void rectangle(int x1, int y1, int x2, int y2) { c.rectangle(at(x1), at(y1), at(x2), at(y2)); }
+    void text(int x, int y, const QString& t) { c.textOut(at(x), at(y), t); }
+
+    PageCanvas& c;
+    const int s;
+};
+
+// Design height of a rate v: 12 units per per cent, 100 % at the top.
+int lightHeight(int rate) { return checked::add(checked::mul(checked::sub(100, rate), 12), 80); }
+int lineHeight(int rate) { return checked::add(checked::mul(checked::sub(100, rate), 12), 100); }
+
+QString percentLabel(int j) { return QString::number(100 - 10 * j); }
+
+// What sets the three line charts apart.
+struct LineChart {
+    int axisX;           // the vertical axis
+    int titleSize;       // points
+    QString title;
+    int titleX;
+    int labelSize;       // points
+    int captionX;        // "Oxygen" and "Rate %"
+    QString axisCaption;
+    int ticks;
+    int tickEnd;         // y where the horizontal scale's ticks end
+    int tickLabelStep;   // the tick label is step * i
+    int labelShift;      // tick label left of its tick
+    int labelY;
+    int percentShift;    // percentage label above its line
+    int percentTickFrom; // the percentage ticks run from here to 400
+    QColor colour;
+    int halfSide;        // of the markers
+};
+
+// The steps common to the three line charts, up to the plotted line.
+void drawLineFrame(Page& p, const LineChart& chart, auto tickX)
+{
+    p.c.setPenColour(Colour::Black);
+    p.c.setPenWidth(p.at(2));
+    p.c.setBrushColour(Colour::White);
+    p.moveTo(chart.axisX, 100);
+    p.lineTo(chart.axisX, 1300);
+    p.lineTo(2000, 1300);
+
+    p.c.setFontSize(chart.titleSize);
+    p.text(chart.titleX, 40, chart.title);
+    p.c.setFontSize(chart.labelSize);
+    p.text(chart.captionX, 400, QStringLiteral("Oxygen"));
+    p.text(chart.captionX, 480, QStringLiteral("Rate %"));
+    p.text(1000, 1400, chart.axisCaption);
+
+    for (int i = 0; i < chart.ticks; ++i) {
+        const int x = tickX(i); // printer pixels
+        p.c.moveTo(x, p.at(1300));
+        p.c.lineTo(x, p.at(chart.tickEnd));
+        p.c.textOut(x - p.at(chart.labelShift), p.at(chart.labelY),
+                    QString::number(chart.tickLabelStep * i));
+    }
+
+    for (int j = 0; j <= 10; ++j) {
+        const int y = 120 * j + 100;
+        p.text(j == 0 ? 290 : 310, y - chart.percentShift, percentLabel(j));
+        p.line(chart.percentTickFrom, y, 400, y);
+    }
+    p.c.setPenColour(chart.colour);
+}
+
+// The marker of one point, a white square centred on it.
+void marker(Page& p, int x, int y, int h)
+{
+    p.rectangle(x - h, y - h, x + h, y + h);
+}
+
+} // namespace
+
+void printLightChart(PageCanvas& canvas, int scale)
+{
+    Page p(canvas, scale);
+    p.c.setFontSize(13);
+    p.c.setFontFace(QStringLiteral("Arial"));
+    p.c.setPenWidth(p.at(3));
+    p.c.setBrushColour(Colour::White);
+    p.moveTo(400, 80);
+    p.lineTo(400, 1280);
+    p.lineTo(2000, 1280);
+    p.text(500, 20, QStringLiteral("Plot of oxygen rate against light source"));
+
+    p.c.setFontSize(10);
+    p.c.setPenColour(Colour::Black);
+    struct Bar {
+        const char* label;
+        int labelX;
+        int x1;
+        int x2;
+        QColor brush;
+    };
+    const std::array<Bar, 5> bars{{
+        {"Candle", 490, 440, 660, Colour::Yellow},
+        {"White", 790, 740, 960, Colour::Silver},
+        {"Green", 1080, 1040, 1260, Colour::Green},
+        {"Blue", 1400, 1340, 1560, Colour::Blue},
+        {"Red", 1700, 1640, 1860, Colour::Red},
+    }};
+    for (const Bar& bar : bars)
+        p.text(bar.labelX, 1340, QString::fromLatin1(bar.label));
+    p.text(50, 400, QStringLiteral("Oxygen"));
+    p.text(50, 480, QStringLiteral("Rate %"));
+
+    // Each tick is thickened by a stroke one printer pixel to either side.
+    for (int i = 0; i <= 5; ++i) {
+        const int b = p.at(300 * i + 400);
+        for (auto [x, end] : {std::pair{b, 1295}, {b - 1, 1293}, {b + 1, 1293}}) {
+            p.c.moveTo(x, p.at(1280));
+            p.c.lineTo(x, p.at(end));
+        }
+    }
+
+    for (int j = 0; j <= 10; ++j) {
+        const int y = 120 * j + 80;
+        if (j == 10) {
+            p.c.setPenColour(Colour::Black);
+            p.line(400, y, 2000, y);
+            p.c.setPenColour(Colour::Silver);
+        }
+        // The label stands a fixed 24 printer pixels above its line.
+        p.c.textOut(p.at(j == 0 ? 290 : 310), p.at(y) - 24, percentLabel(j));
+        p.c.setPenWidth(3);
+        p.line(380, y, 400, y);
+        if (j < 10) {
+            p.c.setPenColour(Colour::Silver);
+            p.lineTo(2000, y);
+            p.c.setPenColour(Colour::Black);
+        }
+    }
+
+    p.c.setPenWidth(1);
+    p.c.setPenColour(Colour::Black);
+    for (int k = 0; k < 5; ++k) {
+        const Bar& bar = bars[std::size_t(k)];
+        p.c.setBrushColour(bar.brush);
+        p.rectangle(bar.x1, lightHeight(LightReadings[k]), bar.x2, 1280);
+    }
+}
+
+void printCo2Chart(PageCanvas& canvas, int scale)
+{
+    Page p(canvas, scale);
+    const LineChart chart{400, 13, QStringLiteral("Plot of oxygen rate against carbon dioxide"), 550,
+                          10, 50, QStringLiteral("Carbon dioxide level (arbitrary units)"),
+                          11, 1315, 1, 15, 1360, 24, 380, Colour::Olive, 5};
+    drawLineFrame(p, chart, [&p](int i) { return p.at(140 * i + 400); });
+    for (int k = 0; k <= 10; ++k) {
+        const int x = 140 * k + 400;
+        const int y = lineHeight(Co2Readings[k]);
+        marker(p, x, y, chart.halfSide);
+        if (k == 0)
+            p.moveTo(x, y);
+        else
+            p.lineTo(x, y);
+    }
+}
+
+void printTempChart(PageCanvas& canvas, int scale)
+{
+    Page p(canvas, scale);
+    const LineChart chart{400, 13, QStringLiteral("Plot of oxygen rate against temperature"), 600,
+                          10, 50, QStringLiteral("temperature (C)"),
+                          11, 1315, 5, 25, 1360, 24, 380, Colour::Blue, 5};
+    drawLineFrame(p, chart, [&p](int i) { return p.at(160 * i + 400); });
+    // The line rises from the origin (0 C, rate 0) to the first reading.
+    p.moveTo(400, 1300);
+    for (int k = 1; k <= 9; ++k) {
+        const int x = 160 * k + 400;
+        const int y = lineHeight(TempReadings[k - 1]);
+        marker(p, x, y, chart.halfSide);
+        p.lineTo(x, y);
+    }
+}
+
+void printDistChart(PageCanvas& canvas, int scale)
+{
+    Page p(canvas, scale);
+    // The only chart whose text grows with the scale. Its vertical axis stands
+    // at 500 while its scales are laid out from 400.
+    const LineChart chart{500, checked::mul(10, scale), QStringLiteral("Plot of oxygen rate against light intensity"),
+                          600, checked::mul(8, scale), 0, QStringLiteral("distance(cm)"),
+                          16, 1320, 10, 30, 1340, 25, 375, Colour::Red, 4};
+    // 150 cm over 1600 units: the ticks fall between whole units, so they are
+    // placed in printer pixels.
+    drawLineFrame(p, chart, [&p](int i) {
+        return checked::add(checked::div(checked::mul(checked::mul(1600, i), p.s), 15), p.at(400));
+    });
+    for (int k = 1; k <= 12; ++k) {
+        const int x = checked::add(checked::div(checked::mul(DistSteps[k - 1], 1600), 150), 400);
+        const int y = lineHeight(DistReadings[k - 1]);
+        marker(p, x, y, chart.halfSide);
+        if (k == 1)
+            p.moveTo(x, y);
+        else
+            p.lineTo(x, y);
+    }
+}
+
+bool enoughToPrint(int tab)
+{
+    auto sum = [](const auto& readings, int count) {
+        std::int32_t total = 0;
+        for (int k = 0; k < count; ++k)
+            total = checked::add(total, readings[k]);
+        return total;
+    };
+    switch (tab) {
+    case 0:
+        return sum(LightReadings, 5) > 20; // the previous values (5..9) do not count
+    case 1:
+        return sum(Co2Readings, 11) > 20;
+    case 2:
+        return sum(TempReadings, 9) > 30;
+    case 3:
+        return sum(DistReadings, 12) > 30;
+    }
+    throw RangeError();
+}
 
 void TGForm::PrintButtonClick(QObject*)
 {
+    const int tab = Tab2->currentIndex();
+    if (!enoughToPrint(tab)) {
+        Forms::Twit->showModal();
+        // Back to the grid, so the pupil can type the missing readings.
+        QLineEdit* first = tab == 1 ? C1 : tab == 2 ? Temp1 : tab == 3 ? d1 : nullptr;
+        if (first && first->isVisible() && first->isEnabled() && isEnabled())
+            first->setFocus();
+        return;
+    }
+
+    if (tab == 0) {
+        Label49->setText(QStringLiteral("Printing"));
+        // Printing blocks the window: paint the word now, or it never shows.
+        Label49->repaint();
+    }
+    const std::unique_ptr<PrintJob> job = PrintService::current().begin();
+    switch (tab) {
+    case 0:
+        printLightChart(job->canvas(), PrintScale);
+        break;
+    case 1:
+        printCo2Chart(job->canvas(), PrintScale);
+        break;
+    case 2:
+        printTempChart(job->canvas(), PrintScale);
+        break;
+    case 3:
+        printDistChart(job->canvas(), PrintScale);
+        break;
+    }
+    job->end();
+    if (tab == 0)
+        Label49->clear();
 }

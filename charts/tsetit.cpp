@@ -1,13 +1,77 @@
 #include "tsetit.h"
 
+#include "readings.h"
+#include "tgform.h"
+
+#include "dialogparts.h"
+#include "errorreport.h"
+#include "fonts.h"
+#include "windows.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
 TSetit::TSetit()
     : ModalDialog(QStringLiteral("Setit"), QStringLiteral("Printer setup"), QSize(276, 123), Frame::NoButtons)
 {
     setDesignPosition(QPoint(23, 315));
+    const QFont font = uiFont(Face::MsSansSerif, 11);
+    setFont(font);
+
+    LabelStyle text;
+    text.font = font;
+    text.wordWrap = true;
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QRect(16, 0, 145, 33),
+                       QStringLiteral("Click the right button to suit your printer"), text);
+
+    okdone = makeOkButton(this, QStringLiteral("okdone"), QRect(192, 8, 73, 25), font);
+    Done = makeCancelButton(this, QStringLiteral("Done"), QRect(192, 40, 73, 25), font);
+    // Not a Tab stop; Esc reaches it from anywhere.
+    Done->setFocusPolicy(Qt::ClickFocus);
+
+    auto radio = [this, &font](const char* name, int top, const char* caption) {
+        auto* button = new QRadioButton(QString::fromLatin1(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(16, top, 113, 17);
+        button->setFont(font);
+        return button;
+    };
+    Radio1 = radio("Radio1", 40, "300 DPI");
+    Radio2 = radio("Radio2", 64, "600 DPI");
+    Radio3 = radio("Radio3", 88, "720+ DPI");
+    Radio2->setChecked(true);
+
+    connect(okdone, &QPushButton::clicked, this, handler([this] { okdoneClick(okdone); }));
+    connect(Done, &QPushButton::clicked, this, handler([this] { DoneClick(Done); }));
 }
 
-#include "tgform.h"
+void TSetit::FormShow(QObject*)
+{
+    RadioSnapshot = {Radio1->isChecked(), Radio2->isChecked(), Radio3->isChecked()};
+}
+
+void TSetit::okdoneClick(QObject*)
+{
+    accept();
+}
+
+void TSetit::DoneClick(QObject*)
+{
+    // Selecting the one that was selected clears the others; the group
+    // cannot be emptied by clearing a button.
+    const std::array<QRadioButton*, 3> radios{Radio1, Radio2, Radio3};
+    for (std::size_t i = 0; i < radios.size(); ++i)
+        if (RadioSnapshot[i])
+            radios[i]->setChecked(true);
+    reject();
+}
 
 void TGForm::SetupClick(QObject*)
 {
+    TSetit* dialog = Forms::Setit;
+    // How the dialog was closed does not matter: Cancel has already put
+    // the buttons back.
+    dialog->showModal();
+    PrintScale = dialog->Radio1->isChecked() ? 1 : dialog->Radio2->isChecked() ? 2 : 3;
+    Label49->setText(QString::number(PrintScale));
 }

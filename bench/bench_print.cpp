@@ -1,0 +1,91 @@
+// How long a click on Print keeps the chart window busy, and how large the
+// job is, for the largest page the program prints (the distance chart at
+// scale 3), against an empty one-page document handed over the same way in
+// the same run. Goals: under 200 ms to hand the job over and under 100 kB,
+// as the page is a handful of lines, rectangles and texts.
+//
+// It prints for real, on the default printer; run it with a print server of
+// its own:
+//   bash tests/system/cups.sh run build/bench/bench_print
+
+#include "printservice.h"
+#include "readings.h"
+#include "startup.h"
+#include "tgform.h"
+#include "windows.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Rounds = 15;
+
+struct Result {
+    double medianMs;
+    qint64 bytes;
+};
+
+Result measure(SystemPrintService& service, const std::function<void()>& print)
+{
+    std::vector<double> times;
+    for (int i = 0; i < Rounds; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        print();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], service.lastDocumentBytes()};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        std::fprintf(stderr, "bench_print: no default printer; run it as\n"
+                             "  bash tests/system/cups.sh run %s\n", argv[0]);
+        return 2;
+    }
+    auto* service = dynamic_cast<SystemPrintService*>(&PrintService::current());
+    if (!service)
+        return 2;
+
+    createWindows();
+    TGForm* form = Forms::GForm;
+    form->Tab2->setCurrentIndex(3);
+    for (int k = 0; k < 12; ++k)
+        DistReadings[k] = 95 - 7 * k;
+    PrintScale = 3;
+
+    // Warm up both paths once: the first print loads fonts and the driver's settings.
+    form->PrintButton->click();
+    auto empty = [service] { service->begin()->end(); };
+    empty();
+
+    const Result baseline = measure(*service, empty);
+    const Result chart = measure(*service, [form] { form->PrintButton->click(); });
+
+    std::printf("empty page:                  %8.2f ms  %8lld bytes\n", baseline.medianMs,
+                static_cast<long long>(baseline.bytes));
+    std::printf("distance chart at scale 3:   %8.2f ms  %8lld bytes\n", chart.medianMs,
+                static_cast<long long>(chart.bytes));
+    std::printf("ratio to the empty page:     time %.2f  size %.2f\n", chart.medianMs / baseline.medianMs,
+                double(chart.bytes) / double(baseline.bytes));
+    std::printf("goals: under 200 ms (%s), under 100 kB (%s)\n", chart.medianMs < 200 ? "met" : "missed",
+                chart.bytes < 100 * 1024 ? "met" : "missed");
+
+    destroyWindows();
+    return 0;
+}
