@@ -56,14 +56,17 @@ void drawRing(QImage& image, int left, int top)
         }
 }
 
-// One pass of the bubbles: twelve bubbles rise one behind the other. Bubble j
-// (0..11) enters in frame j + 1 lying on the bottom edge (its top on row 72)
-// and rises 5 pixels with every frame; what has risen past the top edge is cut
-// off. So frame 0 is empty; frames 1 to 12 gain one bubble each; frames 12 to
-// 16 hold all twelve while the column rises; from frame 17 on one bubble a
-// frame leaves at the top, and frame 25 keeps the last three (the highest of
-// them half gone). A bubble keeps its column from frame to frame; the columns
-// wander a little so the stream looks alive.
+// One pass of the bubbles: twelve bubbles rise one behind the other, 5
+// pixels apart. Bubble j (0..11) enters in frame j + 1 lying on the bottom
+// edge (its top on row 72) and rises 5 pixels with every frame; what has
+// risen past the top edge is cut off, and a bubble is gone once none of its
+// rows is left. So frame 0 (Image2) is empty; frames 1 to 12 gain one bubble
+// each, the newest on the bottom edge; frames 12 to 16 hold all twelve while
+// the column rises (the first one down to its lowest row in frame 16); from
+// frame 17 on one bubble a frame leaves at the top, and frame 25 (Image27)
+// keeps the last three: bubble j shows in frame k when j < k and
+// k - j <= 16. Each bubble keeps its column from frame to frame; the columns
+// wander a little from bubble to bubble so the stream looks alive.
 QImage bubbleImage(int k)
 {
     using namespace Pictures;
