@@ -124,6 +124,32 @@ void wipeLineChart(Canvas& c, int x1, int y1, int x2, int y2, QPoint origin, int
     c.lineTo(axisEnd, AxisY);
 }
 
+// Markers reach two pixels past their point, so an earlier plot can leave
+// bits outside the wiped area: above it (a rate of 100), in the row under the
+// x axis (a rate of 0), and on the y axis (the carbon dioxide chart's level 0
+// point). These margins are cleared too and the frame's own pixels in them
+// drawn again, so that a changed reading leaves nothing behind.
+void clearMarkerMargins(Canvas& c, const Frame& f, int wipeTop)
+{
+    c.setPenColor(Colour::White);
+    c.setBrushColor(Colour::White);
+    c.rectangle(f.axisX + 1, 18, f.axisEnd, wipeTop);
+    c.rectangle(f.axisX + 1, AxisY + 1, f.axisEnd, AxisY + 2);
+    c.rectangle(f.axisX - 2, 18, f.axisX + 1, AxisY + 2);
+    c.setPenColor(Colour::Black);
+    c.moveTo(f.axisX, AxisTop);
+    c.lineTo(f.axisX, AxisY);
+    for (int i = 0; i <= 10; ++i) {
+        c.moveTo(f.axisX - 2, 20 + 24 * i);
+        c.lineTo(f.axisX, 20 + 24 * i);
+    }
+    for (int i = 0; i <= f.ticks; ++i) {
+        const int x = f.tickStart + f.tickStep * i;
+        c.moveTo(x, AxisY + 1);
+        c.lineTo(x, AxisY + 2);
+    }
+}
+
 // A point marker: a square of 4 x 4 whose border takes the line colour and
 // whose inside stays white.
 void marker(Canvas& c, int x, int y)
@@ -163,6 +189,7 @@ void TGForm::DrawLightChart()
 void TGForm::DrawCo2Chart()
 {
     Canvas& c = PB2->canvas();
+    clearMarkerMargins(c, Co2Frame, 20);
     wipeLineChart(c, 81, 20, 425, 260, QPoint(80, AxisY), 425);
     c.moveTo(80, AxisY);
     c.setPenColor(Colour::Blue);
@@ -182,6 +209,7 @@ void TGForm::DrawCo2Chart()
 void TGForm::DrawTempChart()
 {
     Canvas& c = PB3->canvas();
+    clearMarkerMargins(c, TempFrame, 21);
     wipeLineChart(c, 81, 21, 425, 260, QPoint(80, AxisY), 425);
     c.moveTo(80, AxisY);
     c.setPenColor(Colour::Blue);
@@ -200,6 +228,7 @@ void TGForm::DrawDistChart()
 {
     Canvas& c = PB4->canvas();
     // This wipe covers the x axis and the top of its ticks, so both are drawn again.
+    clearMarkerMargins(c, DistFrame, 19);
     wipeLineChart(c, 71, 19, 450, 262, QPoint(70, AxisY), 450);
     drawXTicks(c, DistFrame);
     c.moveTo(70, AxisY);
