@@ -1,6 +1,38 @@
 #include "taboutco2.h"
 
+#include "dialogparts.h"
+#include "errorreport.h"
+#include "fonts.h"
+#include "pictures.h"
+
 TAboutCO2::TAboutCO2()
-    : ModalDialog(QStringLiteral("AboutCO2"), QStringLiteral(" About Carbon Dioxide"), QSize(298, 242), Frame::CloseBoxOnly)
+    : ModalDialog(QStringLiteral("AboutCO2"), QStringLiteral(" About Carbon Dioxide"), QSize(298, 242),
+                  Frame::CloseBoxOnly)
 {
+    setCentredOnScreen();
+
+    Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(8, 8, 281, 177), Bevel::Groove);
+    // The whole apparatus, shrunk into the corner of the panel.
+    ProgramIcon = new Picture(Panel1, QStringLiteral("ProgramIcon"), QRect(8, 8, 81, 113),
+                              Pictures::apparatus().scaled(81, 113, Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation));
+
+    LabelStyle text;
+    text.font = uiFont(Face::Arial, pt(12), true);
+    text.wordWrap = true;
+    Comment = makeLabel(Panel1, QStringLiteral("Comment"), QRect(96, 8, 177, 161),
+                        QStringLiteral("Plants use up carbon dioxide from the air or water around them.  Adding "
+                                       "more should help the plant to live and create oxygen, but too much can "
+                                       "damage the plant."),
+                        text);
+
+    OKButton = makeOkButton(this, QStringLiteral("OKButton"), QRect(120, 200, 68, 37),
+                            uiFont(Face::MsSansSerif, pt(8), true));
+    connect(OKButton, &QPushButton::clicked, this, handler([this] { OKButtonClick(OKButton); }));
+    setActiveControl(OKButton);
+}
+
+void TAboutCO2::OKButtonClick(QObject*)
+{
+    close();
 }

@@ -2,7 +2,8 @@
 // The faces the windows are designed in, mapped to faces that Debian ships
 // and that the set-up installs, so that the program looks the same on every
 // machine: Arial -> Liberation Sans (same metrics), MS Sans Serif ->
-// Liberation Sans, Tahoma -> DejaVu Sans, System -> Liberation Sans.
+// Liberation Sans, Tahoma -> DejaVu Sans narrowed (semi-condensed), System ->
+// Liberation Sans.
 //
 // Sizes are given in pixels, the height of the characters on a 96 dpi
 // screen. pt() turns a size in points into those pixels, so a dialog looks

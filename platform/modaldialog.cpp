@@ -45,13 +45,28 @@ void ModalDialog::setCentredOnScreen()
     m_placement = Placement::CentredOnScreen;
 }
 
+void ModalDialog::setOuterSize(QSize outer)
+{
+    m_outerSize = outer;
+    resize(outer);
+}
+
 int ModalDialog::showModal()
 {
     if (!m_shownBefore) {
+        // Where the desktop tells the frame before the window is on screen,
+        // it knows it once the native window exists; a window manager that
+        // frames the window only when it maps it is caught in event().
+        create();
+        m_fittingOuterSize = m_outerSize.isValid();
+        fitOuterSize();
         QPoint topLeft = m_designPosition;
         if (m_placement == Placement::CentredOnScreen) {
+            // The whole window is centred, frame included, rounding down.
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
-            topLeft = screen.center() - QPoint(width() / 2, height() / 2) + QPoint(1, 1);
+            const QSize outer = frameGeometry().size();
+            topLeft = screen.topLeft()
+                      + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
         }
         move(topLeft);
     } else {
@@ -64,15 +79,45 @@ int ModalDialog::showModal()
 
 void ModalDialog::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         guarded([this] { FormShow(this); });
+        if (m_activeControl)
+            m_activeControl->setFocus(Qt::OtherFocusReason);
+    }
     QDialog::showEvent(event);
+}
+
+bool ModalDialog::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        fitOuterSize();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void ModalDialog::fitOuterSize()
+{
+    if (!m_fittingOuterSize)
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        return; // not framed (yet): the client area is the whole window
+    m_fittingOuterSize = false;
+    resize(m_outerSize - frame);
 }
 
 void ModalDialog::hideEvent(QHideEvent* event)
 {
     if (!event->spontaneous())
     {
+        m_fittingOuterSize = false;
         m_lastPosition = pos();
         m_lastSize = size();
     }
@@ -92,7 +137,10 @@ void ModalDialog::keyPressEvent(QKeyEvent* event)
 
 void ModalDialog::closeEvent(QCloseEvent* event)
 {
-    if (m_frame == Frame::NoButtons) {
+    // A dialog without title-bar buttons closes only through its own
+    // buttons; a close request from the window manager (a spontaneous
+    // event, unlike the program's own close()) is refused.
+    if (m_frame == Frame::NoButtons && event->spontaneous()) {
         event->ignore();
         return;
     }

@@ -31,6 +31,15 @@ public:
     void setDesignPosition(QPoint topLeft);
     void setCentredOnScreen();
 
+    // A sizeable dialog designed by its outer size: the first time it opens,
+    // the whole window, frame included, is this large and the client area
+    // gets what the desktop's frame leaves of it. With no window manager
+    // there is no frame, and the client area is the whole size.
+    void setOuterSize(QSize outer);
+
+    // The control that has the focus whenever the dialog opens.
+    void setActiveControl(QWidget* control) { m_activeControl = control; }
+
     // Shows the dialog modally; returns when it is closed.
     int showModal();
 
@@ -43,16 +52,22 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
     // Run at every showing, before the dialog is on screen.
     virtual void FormShow(QObject* /*sender*/) {}
 
 private:
+    void fitOuterSize();
+
     Placement m_placement = Placement::CentredOnScreen;
     QPoint m_designPosition;
     bool m_shownBefore = false;
     Frame m_frame;
     QAbstractButton* m_cancelButton = nullptr;
+    QWidget* m_activeControl = nullptr;
+    QSize m_outerSize;
+    bool m_fittingOuterSize = false;
     QPoint m_lastPosition;
     QSize m_lastSize;
 };

@@ -1,0 +1,34 @@
+#include "dialogparts.h"
+
+#include "modaldialog.h"
+#include "pictures.h"
+
+PictureButton* makeOkButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font,
+                            const QString& caption)
+{
+    auto* button = new PictureButton(dialog, name, rect, Pictures::okTick(), caption, font);
+    button->setAutoDefault(true);
+    button->setDefault(true);
+    return button;
+}
+
+PictureButton* makeCancelButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font)
+{
+    auto* button = new PictureButton(dialog, name, rect, Pictures::cancelCross(), QStringLiteral("Cancel"), font);
+    button->setAutoDefault(true);
+    dialog->setCancelButton(button);
+    return button;
+}
+
+QFrame* makePanel(QWidget* parent, const QString& name, QRect rect, Bevel bevel)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(rect);
+    // Box|Sunken with one-pixel lines is drawn as a dark outline with a light
+    // one inside it, offset by a pixel: the lowered outer and raised inner bevel.
+    panel->setFrameStyle(bevel == Bevel::Groove ? (QFrame::Box | QFrame::Sunken) : (QFrame::Panel | QFrame::Raised));
+    panel->setLineWidth(1);
+    panel->setMidLineWidth(0);
+    return panel;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The parts the dialogs are built from besides labels and pictures.
+//
+// Buttons, two kinds:
+// OK kind: the green tick to the left of its caption; it is the dialog's
+// default button, so Enter presses it wherever the focus is.
+// Cancel kind: "Cancel" with the red cross; Esc presses it.
+// Both also answer Enter while they have the focus, as a focused button does
+// on the desktops the program was designed for.
+
+#include "controls.h"
+
+#include <QFrame>
+
+class ModalDialog;
+
+PictureButton* makeOkButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font,
+                            const QString& caption = QStringLiteral("OK"));
+
+PictureButton* makeCancelButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font);
+
+// Panels: Raised has one raised bevel; Groove a lowered outer and a raised
+// inner bevel, which reads as a groove cut round the panel.
+enum class Bevel { Raised, Groove };
+
+QFrame* makePanel(QWidget* parent, const QString& name, QRect rect, Bevel bevel);
