@@ -69,13 +69,21 @@ public:
                   const QPixmap& disabledGlyph = {});
 };
 
-// The lamp-distance scroll bar: the arrows step by 1, a click in the track by
-// 4, and a click in the track always steps (it never jumps to the click).
+// A horizontal scroll bar whose arrows step by arrowStep and a click in its
+// track by trackStep (never jumping to the click).
+//
+// How this differs from a plain QScrollBar: Qt's horizontal scroll bar has
+// inverted key controls, so the Left and Up keys move its thumb to the right.
+// Here Left and Up move it left, Right and Down right, Page Up and Page Down by
+// a track step, Home and End to the ends, as a pupil expects.
 class StepScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     StepScrollBar(QWidget* parent, const QString& name, QRect rect, int minimum, int maximum,
                   int position, int arrowStep, int trackStep);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Sets the tooltip ("hint") of a control.
