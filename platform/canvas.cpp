@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -64,11 +65,22 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     const QRgb border = m_pen.rgb();
     const QRgb inside = m_brush.rgb();
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x) {
-            const bool edge = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
-            setPixel(x, y, edge ? border : inside);
+    const int left = std::max(x1, 0);
+    const int right = std::min(x2, m_image.width()); // excluded
+    if (left >= right)
+        return;
+    for (int y = std::max(y1, 0); y < std::min(y2, m_image.height()); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        if (y == y1 || y == y2 - 1) {
+            std::fill(line + left, line + right, border);
+            continue;
         }
+        std::fill(line + left, line + right, inside);
+        if (x1 >= 0)
+            line[x1] = border;
+        if (x2 - 1 < m_image.width())
+            line[x2 - 1] = border;
+    }
 }
 
 void Canvas::textOut(int x, int y, const QString& text)
