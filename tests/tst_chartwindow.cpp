@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolTip>
 
 using Forms::GForm;
 
@@ -68,6 +69,8 @@ private slots:
     void startsBesideTheMainWindow();
     void layout_data();
     void layout();
+    void hintsInsideThePanels_data();
+    void hintsInsideThePanels();
     void lookOfTheGrids_data();
     void lookOfTheGrids();
     void tabsSwitchChartGridAndFocus_data();
@@ -187,6 +190,28 @@ void TestChartWindow::layout()
     if (auto* label = qobject_cast<QLabel*>(w); label && !text.isEmpty())
         QCOMPARE(label->text(), text);
     QCOMPARE(w->toolTip(), hint);
+}
+
+void TestChartWindow::hintsInsideThePanels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("an edit shows its panel's hint") << "Edit1" << "Put your readings in these boxes";
+    QTest::newRow("a row label shows its panel's hint") << "Label35" << "Put your readings in these boxes";
+    QTest::newRow("the Tab key picture has its own") << "Image1" << "This is a picture";
+    QTest::newRow("the instruction has its own") << "Label32" << "This is an instruction";
+}
+
+void TestChartWindow::hintsInsideThePanels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    clickTab(name == QLatin1String("Label35") ? 3 : 0);
+    QWidget* w = child(qPrintable(name));
+    QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w, &event);
+    QTRY_COMPARE(QToolTip::text(), hint);
+    QToolTip::hideText();
 }
 
 void TestChartWindow::lookOfTheGrids_data()
