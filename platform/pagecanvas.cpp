@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 PainterPageCanvas::PainterPageCanvas(QPainter& painter) : m_painter(painter)
 {
     // Print the shapes exactly as positioned: no blending into neighbouring pixels.
@@ -60,9 +62,10 @@ void PainterPageCanvas::lineTo(int x, int y)
 
 void PainterPageCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
-    // The outline runs along the rectangle's inner edge: the right and bottom
-    // edges are the last pixels inside (x1 <= x < x2, y1 <= y < y2).
-    m_painter.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    // The rectangle covers x1 <= x < x2 and y1 <= y < y2. QPainter strokes a
+    // QRect one pixel beyond its width and height, so it is given one less;
+    // a rectangle of no height is left as its outline, a line.
+    m_painter.drawRect(QRect(x1, y1, std::max(0, x2 - x1 - 1), std::max(0, y2 - y1 - 1)));
 }
 
 void PainterPageCanvas::textOut(int x, int y, const QString& text)
