@@ -1,12 +1,27 @@
 #include "testsupport.h"
 
 #include "errorreport.h"
+#include "errors.h"
+#include "eventtimer.h"
+#include "piegauge.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QDialog>
+#include <QTimer>
 
 class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void errorBoxText_data();
     void errorBoxText();
+    void handlerErrorShowsBoxAndGoesOn();
+    void timerSemantics_data();
+    void timerSemantics();
+    void manualClockOrder();
+    void timerKeepsTickingInModalLoop();
+    void pieGauge_data();
+    void pieGauge();
 };
 
 void TestPlatform::errorBoxText_data()
@@ -26,6 +41,130 @@ void TestPlatform::errorBoxText()
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(::errorBoxText(message), shown);
+}
+
+void TestPlatform::handlerErrorShowsBoxAndGoesOn()
+{
+    QPushButton button;
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, handler([&] {
+        ++clicks;
+        throw RangeError();
+    }));
+    QString shown;
+    QString caption;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        shown = box->text();
+        caption = box->windowTitle();
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->buttons().size(), 1);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("Range check error."));
+    QCOMPARE(caption, QStringLiteral("Vodrin - Brenquist School"));
+    // The program goes on: the next event is handled as usual.
+    acceptErrorBox(nullptr);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+}
+
+// What happens to a timer's countdown: "due" is when it next fires, relative
+// to the moment of the action (-1: stopped).
+void TestPlatform::timerSemantics_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<qint64>("due");
+    QTest::newRow("start a running timer: countdown goes on") << true << "start" << qint64(600);
+    QTest::newRow("same interval: countdown goes on") << true << "interval 1000" << qint64(600);
+    QTest::newRow("new interval: countdown afresh") << true << "interval 300" << qint64(300);
+    QTest::newRow("stop a running timer") << true << "stop" << qint64(-1);
+    QTest::newRow("start a stopped timer: countdown afresh") << false << "start" << qint64(1000);
+    QTest::newRow("new interval on a stopped timer: still stopped") << false << "interval 300" << qint64(-1);
+    QTest::newRow("stop a stopped timer") << false << "stop" << qint64(-1);
+}
+
+void TestPlatform::timerSemantics()
+{
+    QFETCH(bool, running);
+    QFETCH(QString, action);
+    QFETCH(qint64, due);
+    ManualClock clock;
+    TimerClock::install(&clock);
+    int ticks = 0;
+    EventTimer timer(nullptr, 1000, running, [&] { ++ticks; });
+    clock.advance(400);
+    const qint64 at = clock.now();
+    if (action == "start")
+        timer.start();
+    else if (action == "stop")
+        timer.stop();
+    else
+        timer.setInterval(action.section(' ', 1).toInt());
+    QCOMPARE(clock.dueTime(timer), due < 0 ? -1 : at + due);
+    // And it really fires then, and repeats.
+    if (due >= 0) {
+        clock.advance(due - 1);
+        QCOMPARE(ticks, 0);
+        clock.advance(1);
+        QCOMPARE(ticks, 1);
+        clock.advance(timer.interval());
+        QCOMPARE(ticks, 2);
+    }
+    TimerClock::install(nullptr);
+}
+
+void TestPlatform::manualClockOrder()
+{
+    ManualClock clock;
+    TimerClock::install(&clock);
+    QStringList fired;
+    EventTimer slow(nullptr, 300, true, [&] { fired << QStringLiteral("slow@%1").arg(clock.now()); });
+    EventTimer fast(nullptr, 200, true, [&] { fired << QStringLiteral("fast@%1").arg(clock.now()); });
+    clock.advance(600);
+    QCOMPARE(fired, QStringList({"fast@200", "slow@300", "fast@400", "slow@600", "fast@600"}));
+    TimerClock::install(nullptr);
+}
+
+void TestPlatform::timerKeepsTickingInModalLoop()
+{
+    // On the system clock a timer fires inside a modal dialog's own loop.
+    int ticks = 0;
+    EventTimer timer(nullptr, 5, true, [&] { ++ticks; });
+    QDialog dialog;
+    QTimer::singleShot(100, &dialog, &QDialog::accept);
+    dialog.exec();
+    QVERIFY(ticks >= 3);
+}
+
+void TestPlatform::pieGauge_data()
+{
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("colour");
+    const QColor navy(0, 0, 128), white(255, 255, 255), silver(192, 192, 192);
+    QTest::newRow("ground in the corner") << 50 << QPoint(1, 1) << silver;
+    QTest::newRow("25%: slice right of twelve") << 25 << QPoint(40, 12) << navy;
+    QTest::newRow("25%: left half still white") << 25 << QPoint(12, 20) << white;
+    QTest::newRow("75%: lower left navy") << 75 << QPoint(15, 45) << navy;
+    QTest::newRow("75%: upper left white") << 75 << QPoint(18, 14) << white;
+    QTest::newRow("0%: all white") << 0 << QPoint(45, 15) << white;
+    QTest::newRow("100%: all navy") << 100 << QPoint(12, 20) << navy;
+}
+
+void TestPlatform::pieGauge()
+{
+    QFETCH(int, progress);
+    QFETCH(QPoint, point);
+    QFETCH(QColor, colour);
+    QWidget window;
+    PieGauge gauge(&window, QStringLiteral("Gauge1"), {0, 0, 61, 61}, 3);
+    gauge.setProgress(progress);
+    QCOMPARE(gauge.text(), QString::number(progress) + "%");
+    QCOMPARE(gauge.grab().toImage().pixelColor(point), colour);
 }
 
 VODRIN_TEST_MAIN(TestPlatform)

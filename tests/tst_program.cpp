@@ -1,0 +1,112 @@
+// The window set as start-up builds it, and the ways the program ends.
+#include "simfixture.h"
+
+#include "tgform.h"
+#include "thelpform1.h"
+#include "tzelbo.h"
+
+class TestProgram : public QObject {
+    Q_OBJECT
+    SimFixture sim;
+
+    static QWidget* chart() { return Forms::GForm; }
+
+    // Raises carbon dioxide to 10, warning closed: the leak brings it down to
+    // 9 after 40 s, still in danger, and the plant dies 65 s after the warning.
+    void raiseToDanger()
+    {
+        for (int i = 0; i < 8; ++i)
+            sim.co2Up();
+        sim.co2Up(true);
+        sim.co2Up();
+    }
+
+private slots:
+    void init() { sim.start(); }
+    void cleanup() { sim.stop(); }
+
+    void startupWindowSet();
+    void chartWindowClosesAndComesBack();
+    void plantDiesWithChartOpen();
+    void plantDiesWhileHelpIsOpen();
+    void exitEndsWithModalFreeWindows();
+};
+
+void TestProgram::startupWindowSet()
+{
+    // Every reference is set; of the windows only the main and chart windows show.
+    QVERIFY(Forms::Display && Forms::HelpForm1 && Forms::Warning && Forms::AboutCO2 && Forms::AboutLight &&
+            Forms::AboutTemp && Forms::Zelbo && Forms::GForm && Forms::Twit && Forms::Setit && Forms::AboutBox);
+    QStringList visible;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            visible << w->objectName();
+    visible.sort();
+    QCOMPARE(visible, QStringList({"Display", "GForm"}));
+    QCOMPARE(Forms::Display->pos(), QPoint(0, 0));
+    QCOMPARE(chart()->pos(), QPoint(5, 5));
+}
+
+void TestProgram::chartWindowClosesAndComesBack()
+{
+    QVERIFY(chart()->close());
+    QVERIFY(!chart()->isVisible());
+    QVERIFY(!endRequested());
+    QVERIFY(Forms::Display->isVisible());
+    sim.click("Gbut");
+    QVERIFY(chart()->isVisible());
+    QCOMPARE(chart()->pos(), QPoint(5, 5));
+    // Chart while it is already showing keeps it showing.
+    sim.click("Gbut");
+    QVERIFY(chart()->isVisible());
+}
+
+void TestProgram::plantDiesWithChartOpen()
+{
+    raiseToDanger();
+    QVERIFY(chart()->isVisible());
+    QString dialog;
+    whenModal([&](QWidget* modal) {
+        dialog = modal->objectName();
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    sim.advance(65000);
+    QCOMPARE(dialog, QStringLiteral("Zelbo"));
+    QVERIFY(endRequested());
+    QVERIFY(!chart()->isVisible());
+    QVERIFY(!Forms::Display->isVisible());
+}
+
+void TestProgram::plantDiesWhileHelpIsOpen()
+{
+    raiseToDanger();
+    QStringList opened;
+    // Inside the help dialog's loop, 65 s pass: the plant dies, Zelbo opens
+    // above the help dialog, and closing it ends the program, help and all.
+    whenModal([&](QWidget* help) {
+        opened << help->objectName();
+        whenModal([&](QWidget* zelbo) {
+            opened << zelbo->objectName();
+            QVERIFY(help->isVisible());
+            QTest::keyClick(zelbo->focusWidget(), Qt::Key_Return);
+        });
+        sim.advance(65000);
+    });
+    sim.click("BitBtn2");
+    QCOMPARE(opened, QStringList({"HelpForm1", "Zelbo"}));
+    QVERIFY(endRequested());
+    QVERIFY(!static_cast<QWidget*>(Forms::HelpForm1)->isVisible());
+    QVERIFY(!Forms::Display->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestProgram::exitEndsWithModalFreeWindows()
+{
+    sim.click("BitBtn1");
+    QVERIFY(endRequested());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+VODRIN_TEST_MAIN(TestProgram)
+#include "tst_program.moc"
