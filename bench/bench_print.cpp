@@ -27,24 +27,25 @@
 
 namespace {
 
-constexpr int Rounds = 15;
+constexpr int Rounds = 21;
 
 struct Result {
-    double medianMs;
-    qint64 bytes;
+    std::vector<double> times;
+    qint64 bytes = 0;
+    double median()
+    {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
 };
 
-Result measure(SystemPrintService& service, const std::function<void()>& print)
+void once(Result& result, SystemPrintService& service, const std::function<void()>& print)
 {
-    std::vector<double> times;
-    for (int i = 0; i < Rounds; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        print();
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], service.lastDocumentBytes()};
+    QElapsedTimer clock;
+    clock.start();
+    print();
+    result.times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    result.bytes = service.lastDocumentBytes();
 }
 
 } // namespace
@@ -74,16 +75,22 @@ int main(int argc, char** argv)
     auto empty = [service] { service->begin()->end(); };
     empty();
 
-    const Result baseline = measure(*service, empty);
-    const Result chart = measure(*service, [form] { form->PrintButton->click(); });
+    // Taken in turns, so that the print server's own load weighs on both alike.
+    Result baseline, chart;
+    for (int i = 0; i < Rounds; ++i) {
+        once(baseline, *service, empty);
+        once(chart, *service, [form] { form->PrintButton->click(); });
+    }
+    const double baselineMs = baseline.median(), chartMs = chart.median();
 
-    std::printf("empty page:                  %8.2f ms  %8lld bytes\n", baseline.medianMs,
+    std::printf("click on Print to hand-over, median of %d; job size\n", Rounds);
+    std::printf("empty page:                  %8.2f ms  %8lld bytes\n", baselineMs,
                 static_cast<long long>(baseline.bytes));
-    std::printf("distance chart at scale 3:   %8.2f ms  %8lld bytes\n", chart.medianMs,
+    std::printf("distance chart at scale 3:   %8.2f ms  %8lld bytes\n", chartMs,
                 static_cast<long long>(chart.bytes));
-    std::printf("ratio to the empty page:     time %.2f  size %.2f\n", chart.medianMs / baseline.medianMs,
+    std::printf("ratio to the empty page:     time %.2f  size %.2f\n", chartMs / baselineMs,
                 double(chart.bytes) / double(baseline.bytes));
-    std::printf("goals: under 200 ms (%s), under 100 kB (%s)\n", chart.medianMs < 200 ? "met" : "missed",
+    std::printf("goals: under 200 ms (%s), under 100 kB (%s)\n", chartMs < 200 ? "met" : "missed",
                 chart.bytes < 100 * 1024 ? "met" : "missed");
 
     destroyWindows();

@@ -101,6 +101,9 @@ EOF
     else
         trap 'stop_cups' EXIT
     fi
+    # A test stopped from outside (a time-out, Ctrl+C) still stops the server.
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
 
     export CUPS_SERVER="$sock"
     # A printer named in the environment or the user's own lpoptions would
