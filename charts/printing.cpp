@@ -179,9 +179,12 @@ void printLightChart(PageCanvas& canvas, int scale)
 void printCo2Chart(PageCanvas& canvas, int scale)
 {
     Page p(canvas, scale);
-    const LineChart chart{400, 13, QStringLiteral("Plot of oxygen rate against carbon dioxide"), 550,
-                          10, 50, QStringLiteral("Carbon dioxide level (arbitrary units)"),
-                          11, 1315, 1, 15, 1360, 24, 380, Colour::Olive, 5};
+    const LineChart chart{.axisX = 400, .titleSize = 13,
+                          .title = QStringLiteral("Plot of oxygen rate against carbon dioxide"), .titleX = 550,
+                          .labelSize = 10, .captionX = 50,
+                          .axisCaption = QStringLiteral("Carbon dioxide level (arbitrary units)"), .ticks = 11,
+                          .tickEnd = 1315, .tickLabelStep = 1, .labelShift = 15, .labelY = 1360,
+                          .percentShift = 24, .percentTickFrom = 380, .colour = Colour::Olive, .halfSide = 5};
     drawLineFrame(p, chart, [&p](int i) { return p.at(140 * i + 400); });
     for (int k = 0; k <= 10; ++k) {
         const int x = 140 * k + 400;
@@ -197,9 +200,11 @@ void printCo2Chart(PageCanvas& canvas, int scale)
 void printTempChart(PageCanvas& canvas, int scale)
 {
     Page p(canvas, scale);
-    const LineChart chart{400, 13, QStringLiteral("Plot of oxygen rate against temperature"), 600,
-                          10, 50, QStringLiteral("temperature (C)"),
-                          11, 1315, 5, 25, 1360, 24, 380, Colour::Blue, 5};
+    const LineChart chart{.axisX = 400, .titleSize = 13,
+                          .title = QStringLiteral("Plot of oxygen rate against temperature"), .titleX = 600,
+                          .labelSize = 10, .captionX = 50, .axisCaption = QStringLiteral("temperature (C)"),
+                          .ticks = 11, .tickEnd = 1315, .tickLabelStep = 5, .labelShift = 25, .labelY = 1360,
+                          .percentShift = 24, .percentTickFrom = 380, .colour = Colour::Blue, .halfSide = 5};
     drawLineFrame(p, chart, [&p](int i) { return p.at(160 * i + 400); });
     // The line rises from the origin (0 C, rate 0) to the first reading.
     p.moveTo(400, 1300);
@@ -216,9 +221,12 @@ void printDistChart(PageCanvas& canvas, int scale)
     Page p(canvas, scale);
     // The only chart whose text grows with the scale. Its vertical axis stands
     // at 500 while its scales are laid out from 400.
-    const LineChart chart{500, checked::mul(10, scale), QStringLiteral("Plot of oxygen rate against light intensity"),
-                          600, checked::mul(8, scale), 0, QStringLiteral("distance(cm)"),
-                          16, 1320, 10, 30, 1340, 25, 375, Colour::Red, 4};
+    const LineChart chart{.axisX = 500, .titleSize = checked::mul(10, scale),
+                          .title = QStringLiteral("Plot of oxygen rate against light intensity"), .titleX = 600,
+                          .labelSize = checked::mul(8, scale), .captionX = 0,
+                          .axisCaption = QStringLiteral("distance(cm)"), .ticks = 16, .tickEnd = 1320,
+                          .tickLabelStep = 10, .labelShift = 30, .labelY = 1340, .percentShift = 25,
+                          .percentTickFrom = 375, .colour = Colour::Red, .halfSide = 4};
     // 150 cm over 1600 units: the ticks fall between whole units, so they are
     // placed in printer pixels.
     drawLineFrame(p, chart, [&p](int i) {
@@ -274,20 +282,10 @@ void TGForm::PrintButtonClick(QObject*)
         Label49->repaint();
     }
     const std::unique_ptr<PrintJob> job = PrintService::current().begin();
-    switch (tab) {
-    case 0:
-        printLightChart(job->canvas(), PrintScale);
-        break;
-    case 1:
-        printCo2Chart(job->canvas(), PrintScale);
-        break;
-    case 2:
-        printTempChart(job->canvas(), PrintScale);
-        break;
-    case 3:
-        printDistChart(job->canvas(), PrintScale);
-        break;
-    }
+    // enoughToPrint() has checked the tab.
+    static constexpr std::array<void (*)(PageCanvas&, int), 4> charts{printLightChart, printCo2Chart,
+                                                                       printTempChart, printDistChart};
+    charts[std::size_t(tab)](job->canvas(), PrintScale);
     job->end();
     if (tab == 0)
         Label49->clear();
