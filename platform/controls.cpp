@@ -65,6 +65,11 @@ Picture::Picture(QWidget* parent, const QString& name, QRect rect, const QPixmap
     setMargin(0);
     setScaledContents(false);
     setPixmap(pixmap);
+    // A picture that covers its whole control hides what lies beneath, so Qt
+    // need not paint the window and the pictures below it when it appears or
+    // changes: the bubble frames switch up to 55 times a second.
+    if (!pixmap.hasAlphaChannel() && pixmap.width() >= rect.width() && pixmap.height() >= rect.height())
+        setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event)

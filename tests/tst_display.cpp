@@ -131,7 +131,7 @@ void TestDisplay::layout()
     QFETCH(QRect, rect);
     QFETCH(QString, hint);
     QWidget* w = sim.control(name.toLatin1().constData());
-    QCOMPARE(w->geometry(), rect);
+    QCOMPARE(QRect(w->mapTo(Forms::Display, QPoint(0, 0)), w->size()), rect);
     QCOMPARE(w->toolTip(), hint);
     QCOMPARE(Forms::Display->size(), QSize(569, 323));
     // The window's blue shows between the controls: the pictures merge with it.
