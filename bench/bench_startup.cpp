@@ -2,6 +2,10 @@
 // against a bare Qt program that shows one empty window. Each is measured in
 // fresh processes, alternately, in the same run; the medians are compared.
 //
+// A second baseline shows one window with one line of text: the first text a
+// program draws starts the font system (fontconfig's font list), a fixed cost
+// that the empty window never pays and that any window with words in it does.
+//
 //   bench_startup [runs]     (default 15; uses the offscreen platform unless
 //                             QT_QPA_PLATFORM is set, e.g. run under xvfb-run)
 
@@ -12,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QWidget>
 
@@ -50,13 +55,15 @@ public:
     bool done = false;
 };
 
-int child(bool bare, int argc, char** argv)
+int child(const char* mode, int argc, char** argv)
 {
     QApplication app(argc, argv);
     FirstPaint watch;
-    if (bare) {
+    if (qstrcmp(mode, "program") != 0) {
         QWidget window;
         window.resize(569, 323);
+        if (qstrcmp(mode, "text") == 0)
+            (new QLabel(QStringLiteral("Oxygen rate"), &window))->move(20, 20);
         window.installEventFilter(&watch);
         window.show();
         return app.exec();
@@ -98,29 +105,38 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && (qstrcmp(argv[1], "bare") == 0 || qstrcmp(argv[1], "program") == 0))
-        return child(qstrcmp(argv[1], "bare") == 0, argc, argv);
+    if (argc > 1 && (qstrcmp(argv[1], "bare") == 0 || qstrcmp(argv[1], "text") == 0 ||
+                     qstrcmp(argv[1], "program") == 0))
+        return child(argv[1], argc, argv);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const QString self = QCoreApplication::applicationFilePath();
-    std::vector<double> bareMs, bareKiB, progMs, progKiB;
-    measure(self, "bare"); // warm the file cache for both
-    measure(self, "program");
+    std::vector<double> bareMs, bareKiB, textMs, textKiB, progMs, progKiB;
+    for (const char* mode : {"bare", "text", "program"}) // warm the file cache for all
+        measure(self, mode);
     for (int i = 0; i < runs; ++i) {
         const Sample b = measure(self, "bare");
+        const Sample t = measure(self, "text");
         const Sample p = measure(self, "program");
         bareMs.push_back(b.ms);
         bareKiB.push_back(double(b.kib));
+        textMs.push_back(t.ms);
+        textKiB.push_back(double(t.kib));
         progMs.push_back(p.ms);
         progKiB.push_back(double(p.kib));
     }
-    const double bm = median(bareMs), pm = median(progMs), bk = median(bareKiB), pk = median(progKiB);
-    std::printf("start-up to first paint: bare window %.1f ms, program %.1f ms, ratio %.2f (goal <= 1.30)\n", bm, pm,
-                pm / bm);
-    std::printf("resident memory after it: bare window %.0f KiB, program %.0f KiB, ratio %.2f (goal <= 1.30)\n", bk,
-                pk, pk / bk);
+    const double bm = median(bareMs), tm = median(textMs), pm = median(progMs);
+    const double bk = median(bareKiB), tk = median(textKiB), pk = median(progKiB);
+    std::printf("start-up to first paint (median of %d): empty window %.1f ms, window with text %.1f ms, "
+                "program %.1f ms\n", runs, bm, tm, pm);
+    std::printf("  ratio program / empty window %.2f (goal <= 1.30); program / window with text %.2f\n", pm / bm,
+                pm / tm);
+    std::printf("resident memory after it: empty window %.0f KiB, window with text %.0f KiB, program %.0f KiB\n", bk,
+                tk, pk);
+    std::printf("  ratio program / empty window %.2f (goal <= 1.30); program / window with text %.2f\n", pk / bk,
+                pk / tk);
     return 0;
 }
