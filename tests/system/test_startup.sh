@@ -4,6 +4,7 @@
 # arrow change its box; a real click on Exit ends the program with status 0.
 source "$(dirname "$0")/lib.sh"
 
+daemons_before="$(pgrep -c -x dbus-daemon || true)"
 start_x
 start_program "$1"
 
@@ -40,4 +41,7 @@ fi
 click 414 28
 status="$(wait_exit 10)"
 [[ "$status" == "0" ]] || fail "Exit ended the program with status '$status'"
+sleep 0.5
+daemons_after="$(pgrep -c -x dbus-daemon || true)"
+[[ "$daemons_after" == "$daemons_before" ]] || fail "a D-Bus daemon was left behind ($daemons_before before, $daemons_after after)"
 echo "PASS: start-up, carbon dioxide arrow, Exit"
