@@ -5,9 +5,10 @@
 #include "fonts.h"
 
 THelpForm1::THelpForm1()
-    : ModalDialog(QStringLiteral("HelpForm1"), QStringLiteral("HelpForm1"), QSize(340, 281), Frame::Sizeable)
+    : ModalDialog(QStringLiteral("HelpForm1"), QStringLiteral("HelpForm1"), QSize(332, 254), Frame::Sizeable)
 {
-    // The pupil may resize it; it was designed as a 340 x 281 window.
+    // Designed as a 340 x 281 window whose frame left a 332 x 254 client
+    // area; the pupil may resize it.
     setOuterSize(QSize(340, 281));
     setDesignPosition(QPoint(229, 130));
 

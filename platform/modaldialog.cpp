@@ -7,9 +7,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 ModalDialog::ModalDialog(const QString& name, const QString& caption, QSize clientSize, Frame frame)
-    : QDialog(nullptr), m_frame(frame)
+    : QDialog(nullptr), m_frame(frame), m_designClientSize(clientSize)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -94,6 +95,7 @@ bool ModalDialog::event(QEvent* event)
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
+    case QEvent::Paint: // a window manager that reparents leaves the client where it is
         fitOuterSize();
         break;
     default:
@@ -104,13 +106,16 @@ bool ModalDialog::event(QEvent* event)
 
 void ModalDialog::fitOuterSize()
 {
-    if (!m_fittingOuterSize)
+    if (!m_fittingOuterSize || !windowHandle())
         return;
-    const QSize frame = frameGeometry().size() - size();
+    const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return; // not framed (yet): the client area is the whole window
     m_fittingOuterSize = false;
-    resize(m_outerSize - frame);
+    // A frame thicker than the one the dialog was designed with must not cut
+    // its controls off: the client area keeps at least its design size.
+    resize((m_outerSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
+               .expandedTo(m_designClientSize));
 }
 
 void ModalDialog::hideEvent(QHideEvent* event)

@@ -33,8 +33,9 @@ public:
 
     // A sizeable dialog designed by its outer size: the first time it opens,
     // the whole window, frame included, is this large and the client area
-    // gets what the desktop's frame leaves of it. With no window manager
-    // there is no frame, and the client area is the whole size.
+    // gets what the desktop's frame leaves of it, but never less than the
+    // client size it was built with. With no window manager there is no
+    // frame, and the client area is the whole outer size.
     void setOuterSize(QSize outer);
 
     // The control that has the focus whenever the dialog opens.
@@ -64,6 +65,7 @@ private:
     QPoint m_designPosition;
     bool m_shownBefore = false;
     Frame m_frame;
+    QSize m_designClientSize;
     QAbstractButton* m_cancelButton = nullptr;
     QWidget* m_activeControl = nullptr;
     QSize m_outerSize;
