@@ -27,6 +27,15 @@ _pids=()
 
 _cleanup() {
     local pid
+    # End the program itself first: dbus-run-session then stops the program's
+    # D-Bus daemon; killing dbus-run-session instead would leave it behind.
+    if [[ -n "${PROGRAM_CHILD:-}" ]]; then
+        kill "$PROGRAM_CHILD" 2>/dev/null || true
+        for _ in $(seq 50); do
+            kill -0 "$PROGRAM_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+    fi
     for pid in "${_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
@@ -52,7 +61,8 @@ start_x() {
         >"$ARTIFACTS/xvfb.log" 2>&1 &
     _pids+=($!)
     local tries=0
-    while [[ ! -s "$fdfile" ]]; do
+    # Xvfb writes the display number and a newline once it is ready.
+    until grep -qE '^[0-9]+$' "$fdfile" 2>/dev/null; do
         ((++tries > 200)) && fail "Xvfb did not start (see $ARTIFACTS/xvfb.log)"
         sleep 0.05
     done
@@ -111,7 +121,14 @@ pixel() {
 }
 
 click() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    # --sync waits for the pointer to arrive, and for ever when it is there already.
+    local here
+    here="$(xdotool getmouselocation --shell | awk -F= '/^[XY]=/ {printf "%s ", $2}')"
+    if [[ "$here" == "$1 $2 " ]]; then
+        xdotool click 1
+    else
+        xdotool mousemove --sync "$1" "$2" click 1
+    fi
     sleep 0.2
 }
 

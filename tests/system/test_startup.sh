@@ -4,9 +4,10 @@
 # arrow change its box; a real click on Exit ends the program with status 0.
 source "$(dirname "$0")/lib.sh"
 
-daemons_before="$(pgrep -c -x dbus-daemon || true)"
 start_x
 start_program "$1"
+# The program's own D-Bus session daemon, started by dbus-run-session.
+session_daemons="$(pgrep -P "$PROGRAM_PID" -x dbus-daemon || true)"
 
 main="$(program_window 'Vodrin Simulator')"
 chart="$(program_window 'Graph Form')"
@@ -42,6 +43,9 @@ click 414 28
 status="$(wait_exit 10)"
 [[ "$status" == "0" ]] || fail "Exit ended the program with status '$status'"
 sleep 0.5
-daemons_after="$(pgrep -c -x dbus-daemon || true)"
-[[ "$daemons_after" == "$daemons_before" ]] || fail "a D-Bus daemon was left behind ($daemons_before before, $daemons_after after)"
+for daemon in $session_daemons; do
+    # Gone, or dead and only waiting to be reaped by init.
+    state="$(ps -o stat= -p "$daemon" || true)"
+    [[ -z "$state" || "$state" == Z* ]] || fail "the program's D-Bus daemon $daemon was left behind"
+done
 echo "PASS: start-up, carbon dioxide arrow, Exit"
