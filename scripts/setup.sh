@@ -12,7 +12,7 @@ packages=(
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libcups2-dev
   # run: X11 platform plugin, SVG icons, the fonts the windows are drawn in
-  qt6-qpa-plugins libqt6svg6 fonts-liberation fonts-dejavu-core
+  qt6-qpa-plugins libqt6svg6 fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   # tests: a real X server and tools to click and look at it
   xvfb xauth x11-utils xdotool imagemagick dbus-daemon
   # tests: a private print server that prints into PDF files
