@@ -2,7 +2,8 @@
 // per tick, including the repaint each tick causes, and the share of one core
 // the program uses while the bubbles run. The baseline, measured in the same
 // run, is the same window at the start rate (a tick every 833 ms), so the
-// difference is what the fast bubbles cost.
+// difference is what the fast bubbles cost. A bare Qt timer at 18 ms, with no
+// windows at all, shows what the event loop's wake-ups alone cost.
 //
 //   bench_bubbles [seconds]  (default 5 per phase; offscreen unless
 //                             QT_QPA_PLATFORM is set, e.g. run under xvfb-run)
@@ -73,6 +74,15 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     prepareApplication(app);
+
+    // What waking up every 18 ms costs by itself: a bare timer, no windows.
+    QTimer bare;
+    bare.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&bare, &QTimer::timeout, [] {});
+    bare.start(18);
+    const Phase wakeups = run(seconds);
+    bare.stop();
+
     createWindows();
     Forms::Display->show();
     for (int k = 2; k <= 27; ++k)
@@ -101,11 +111,12 @@ int main(int argc, char** argv)
     const Phase fast = run(seconds);
     const double extraCpu = fast.cpu - idle.cpu * (fast.wall / idle.wall);
     const double perTick = fast.ticks > 0 ? extraCpu / fast.ticks : 0;
-    std::printf("baseline (start rate): %d ticks, %.2f %% of one core\n", idle.ticks, 100 * idle.cpu / idle.wall);
+    std::printf("baseline: a bare 18 ms timer, %.2f %% of one core; the program at the start rate, %d ticks, "
+                "%.2f %%\n", 100 * wakeups.cpu / wakeups.wall, idle.ticks, 100 * idle.cpu / idle.wall);
     std::printf("top rate: %d ticks in %.1f s, %.2f %% of one core (goal < 1 %%)\n", fast.ticks, fast.wall,
                 100 * fast.cpu / fast.wall);
-    std::printf("per tick, repaint included: %.1f us; ratio top rate / baseline CPU: %.2f\n", perTick * 1e6,
-                (fast.cpu / fast.wall) / std::max(1e-9, idle.cpu / idle.wall));
+    std::printf("per tick, repaint included: %.1f us; ratio top rate / bare 18 ms timer: %.2f\n", perTick * 1e6,
+                (fast.cpu / fast.wall) / std::max(1e-9, wakeups.cpu / wakeups.wall));
     setProgramEnder([] {});
     destroyWindows();
     return 0;
