@@ -372,7 +372,7 @@ QPixmap arrowUp()
 
 QPixmap arrowUpDisabled()
 {
-    static const QPixmap p = pixmap(outlinedCopy(svg("arrowup.svg", 16, 16)));
+    static const QPixmap p = pixmap(outlinedCopy(arrowUp().toImage()));
     return p;
 }
 
@@ -384,7 +384,7 @@ QPixmap arrowDown()
 
 QPixmap arrowDownDisabled()
 {
-    static const QPixmap p = pixmap(outlinedCopy(svg("arrowdown.svg", 16, 16)));
+    static const QPixmap p = pixmap(outlinedCopy(arrowDown().toImage()));
     return p;
 }
 
@@ -426,7 +426,7 @@ QPixmap gridGlyph()
 
 QPixmap gridGlyphDisabled()
 {
-    static const QPixmap p = pixmap(greyedCopy(svg("grid.svg", 16, 16)));
+    static const QPixmap p = pixmap(greyedCopy(gridGlyph().toImage()));
     return p;
 }
 
@@ -438,7 +438,7 @@ QPixmap printerGlyph()
 
 QPixmap printerGlyphDisabled()
 {
-    static const QPixmap p = pixmap(greyedCopy(svg("printer.svg", 16, 16)));
+    static const QPixmap p = pixmap(greyedCopy(printerGlyph().toImage()));
     return p;
 }
 
@@ -450,7 +450,7 @@ QPixmap smallChartGlyph()
 
 QPixmap smallChartGlyphDisabled()
 {
-    static const QPixmap p = pixmap(greyedCopy(svg("smallchart.svg", 16, 16)));
+    static const QPixmap p = pixmap(greyedCopy(smallChartGlyph().toImage()));
     return p;
 }
 

@@ -100,7 +100,7 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, QRect rect, c
 {
     setObjectName(name);
     setGeometry(rect);
-    if (caption.isEmpty() == false || font != QFont())
+    if (!caption.isEmpty())
         setFont(font);
     if (!glyph.isNull()) {
         QIcon icon;

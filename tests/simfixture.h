@@ -84,7 +84,7 @@ public:
         whenModal([this](QWidget* modal) {
             if (modal == static_cast<QWidget*>(Forms::Warning))
                 ++warnings;
-            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
+            pressKey(modal, Qt::Key_Return);
         });
     }
 

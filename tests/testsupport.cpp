@@ -29,12 +29,14 @@ void whenModal(std::function<void(QWidget*)> action)
     poll->start();
 }
 
+void pressKey(QWidget* window, int key)
+{
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key(key));
+}
+
 void pressWhenModal(int key)
 {
-    whenModal([key](QWidget* modal) {
-        QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
-        QTest::keyClick(target, Qt::Key(key));
-    });
+    whenModal([key](QWidget* modal) { pressKey(modal, key); });
 }
 
 void acceptErrorBox(QString* text)

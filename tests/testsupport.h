@@ -13,6 +13,9 @@ class QWidget;
 // window open now), from inside that window's own event loop.
 void whenModal(std::function<void(QWidget*)> action);
 
+// Presses key in a window as the pupil would: on its focused control.
+void pressKey(QWidget* window, int key);
+
 // Presses key on the next modal window that opens; returns at once.
 void pressWhenModal(int key);
 

@@ -328,7 +328,7 @@ void TestDialogs::keys()
     QSignalSpy pressed(dialog->findChild<QAbstractButton*>(buttonOf(form)), &QAbstractButton::clicked);
     bool openAfterKey = false;
     QVERIFY(runModal(dialog.get(), [&](QWidget* w) {
-        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key(key));
+        pressKey(w, key);
         QCoreApplication::processEvents();
         openAfterKey = w->isVisible();
         if (openAfterKey)

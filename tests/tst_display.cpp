@@ -330,7 +330,7 @@ void TestDisplay::plantDiesDespiteLampMoves()
     int zelbos = 0;
     whenModal([&](QWidget* modal) {
         zelbos += modal == static_cast<QWidget*>(Forms::Zelbo);
-        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
+        pressKey(modal, Qt::Key_Return);
     });
     sim.advance(1);
     QCOMPARE(zelbos, 1);
@@ -350,7 +350,7 @@ void TestDisplay::leakWhileWarnedKeepsTimer4()
     QCOMPARE(Co2Level, 9); // the leak 40 s after the last click, still warned
     QVERIFY(Co2Warned);
     QCOMPARE(sim.clock->dueTime(Forms::Display->timer4()), t0 + 65000);
-    whenModal([](QWidget* modal) { QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return); });
+    pressWhenModal(Qt::Key_Return);
     sim.advance(t0 + 65000 - sim.clock->now());
     QVERIFY(endRequested());
 }
@@ -420,7 +420,7 @@ void TestDisplay::hammer()
     auto* answer = new QTimer(this);
     connect(answer, &QTimer::timeout, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
-            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
+            pressKey(modal, Qt::Key_Return);
     });
     answer->start(1);
     for (int step = 0; step < 3000; ++step) {

@@ -115,7 +115,7 @@ QString TestPrinting::clickPrint(int closeKey)
         if (!modal || !modal->isVisible() || !opened.isEmpty())
             return;
         opened = modal->objectName();
-        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key(closeKey));
+        pressKey(modal, closeKey);
         if (modal->isVisible()) {
             opened += QStringLiteral(" (did not close)");
             modal->hide();

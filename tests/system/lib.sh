@@ -15,6 +15,9 @@
 #   key NAME...              real key presses (xdotool names: Tab, Escape, Return)
 #   wait_exit SECONDS        waits for the program to end; prints its exit status
 #   expect_pixel FILE X Y "r g b"   fails unless the pixel has that colour
+#   answer_error_box WHAT NAME      waits for the error box that WHAT brings,
+#                            keeps a screenshot error-NAME.png, closes it with
+#                            Enter and checks the program goes on
 #   fail MESSAGE             prints MESSAGE, a screenshot's path, and exits 1
 #
 # Screenshots are kept in $ARTIFACTS (a temporary folder unless set).
@@ -151,6 +154,23 @@ wait_exit() {
     local status=0
     wait "$PROGRAM_PID" || status=$?
     echo "$status"
+}
+
+answer_error_box() {
+    # The error box has the program's title as its caption.
+    local tries=0
+    until [[ -n "$(program_window 'Brenquist School')" ]]; do
+        ((++tries > 100)) && fail "no error box after $1"
+        sleep 0.1
+    done
+    screenshot "$ARTIFACTS/error-$2.png"
+    key Return
+    tries=0
+    while [[ -n "$(program_window 'Brenquist School')" ]]; do
+        ((++tries > 50)) && fail "the error box did not close with Enter"
+        sleep 0.1
+    done
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended after $1"
 }
 
 # Asserts that a screenshot's pixel has the colour "r g b".

@@ -38,18 +38,7 @@ expect_pixel "$shot" $(pb1 100 259) "0 0 0"
 # Tab walks to the Lamp edit; "1e" is no number: the error box comes up.
 key Tab
 type_text "1e"
-tries=0
-until [[ -n "$(program_window 'Vodrin - Brenquist School')" ]]; do
-    ((++tries > 100)) && fail "no error box for '1e'"
-    sleep 0.05
-done
-screenshot "$ARTIFACTS/error-box.png"
-key Return
-tries=0
-while [[ -n "$(program_window 'Vodrin - Brenquist School')" ]]; do
-    ((++tries > 100)) && fail "the error box did not close on Enter"
-    sleep 0.05
-done
+answer_error_box "typing '1e'" box
 # "1" was stored before the "e": the White bar stands 1 high (row 257 to 259).
 shot="$ARTIFACTS/white-1.png"
 screenshot "$shot"

@@ -20,23 +20,6 @@ chart="$(program_window 'Graph Form')"
 read -r gx gy _ _ <<<"$(window_geometry "$chart")"
 at() { click $((gx + $1)) $((gy + $2)); }
 
-# The error box has the program's title as its caption.
-wait_error_box() {
-    local tries=0
-    until [[ -n "$(program_window 'Brenquist School')" ]]; do
-        ((++tries > 100)) && fail "no error box after $1"
-        sleep 0.1
-    done
-    screenshot "$ARTIFACTS/error-$2.png"
-    key Return
-    tries=0
-    while [[ -n "$(program_window 'Brenquist School')" ]]; do
-        ((++tries > 50)) && fail "the error box did not close with Enter"
-        sleep 0.1
-    done
-    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended after $1"
-}
-
 print_and_check() {
     local before
     before="$(pdf_count)"
@@ -53,7 +36,7 @@ at 580 114
 type_text 40
 
 at 435 17 # Print
-wait_error_box "printing with no printer" no-printer
+answer_error_box "printing with no printer" no-printer
 
 # A printer is installed while the program runs: the same readings print.
 add_pdf_queue
@@ -63,7 +46,7 @@ print_and_check after-no-printer
 reject_jobs
 before="$(pdf_count)"
 at 435 17
-wait_error_box "printing to a server that refuses the job" refused
+answer_error_box "printing to a server that refuses the job" refused
 [[ "$(pdf_count)" -eq "$before" ]] || fail "a refused job was printed"
 accept_jobs
 print_and_check after-refused
