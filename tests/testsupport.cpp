@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/resource.h>
+
 void prepareTestApplication(QApplication& app)
 {
     prepareApplication(app);
@@ -61,4 +64,24 @@ void closeStrayModals()
             break;
     }
     QCOMPARE(open, 0);
+}
+
+FileSizeLimit::FileSizeLimit(long long bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_before = static_cast<long long>(limit.rlim_cur);
+    // A write past the limit raises SIGXFSZ, which would end the test.
+    m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(m_before);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_signal);
 }

@@ -28,6 +28,21 @@ void closeStrayModals();
 
 void prepareTestApplication(QApplication& app);
 
+// While it lives, no file can grow beyond the given size: a write past it
+// fails with "File too large" as one past a full disk fails with "No space
+// left on device". Unlike a full disk it needs no privileges and binds root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    long long m_before = -1;
+    void (*m_signal)(int) = nullptr;
+};
+
 #define VODRIN_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char** argv)                                                               \
     {                                                                                             \
