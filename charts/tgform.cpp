@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "errorreport.h"
 #include "errors.h"
+#include "export.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "readings.h"
@@ -258,6 +259,7 @@ TGForm::TGForm()
     connect(PrintButton, &QPushButton::clicked, this, handler([this] { PrintButtonClick(PrintButton); }));
     connect(Setup, &QPushButton::clicked, this, handler([this] { SetupClick(Setup); }));
     connectEdits();
+    new ChartMenu(this);
 }
 
 void TGForm::buildLightGrid()
@@ -481,6 +483,14 @@ void TGForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+ImageControl* TGForm::chartOnShow() const
+{
+    const int tab = Tab2->currentIndex();
+    if (tab < 0 || tab > 3)
+        throw RangeError();
+    return m_surfaces[tab];
 }
 
 QList<QLineEdit*> TGForm::shownGridEdits() const

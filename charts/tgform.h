@@ -8,6 +8,7 @@
 //   entry.cpp        the grid edits' change handlers
 //   printing.cpp     printing the chart on show
 //   tsetit.cpp       the printer resolution dialog and the Setup button
+// and its menu for copying and saving charts and readings in export.cpp.
 
 #include <QList>
 #include <QWidget>
@@ -36,6 +37,9 @@ public:
     QLineEdit* C1 = nullptr;
     QLineEdit* Temp1 = nullptr;
     QLineEdit* d1 = nullptr;
+
+    // The chart of the selected tab, the one on show.
+    ImageControl* chartOnShow() const;
 
     void FormCreate(QObject* sender);
     void FormShow(QObject* sender);

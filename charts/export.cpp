@@ -1,0 +1,306 @@
+#include "export.h"
+
+#include "printing.h"
+#include "readings.h"
+#include "tgform.h"
+
+#include "canvas.h"
+#include "errorreport.h"
+#include "errors.h"
+#include "pagecanvas.h"
+#include "savefile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStandardPaths>
+#include <QTabBar>
+
+#include <array>
+
+namespace {
+
+SaveDialog* installed = nullptr;
+
+const QString PngFilter = QStringLiteral("PNG picture (*.png)");
+const QString PdfFilter = QStringLiteral("PDF document (*.pdf)");
+const QString CsvFilter = QStringLiteral("CSV table (*.csv)");
+
+// The printed page has one design unit per printer pixel at this resolution
+// with the print scale 1: 1/300 inch.
+constexpr int PageResolution = 300;
+// The page's drawing starts this far in from the paper's corner, about where
+// a printer's printable area starts.
+constexpr qreal PageMarginPoints = 18; // 1/4 inch
+
+// What each chart is called in a suggested file name, by tab.
+const std::array<const char*, 4> ChartNames{"light source", "carbon dioxide", "temperature", "distance"};
+
+// The file type a name says by its suffix, or else the type chosen in the dialog.
+bool isPdf(const SaveChoice& choice)
+{
+    const QString suffix = QFileInfo(choice.fileName).suffix();
+    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return false;
+    return choice.filter == PdfFilter;
+}
+
+PlatformError saveError(const QString& what, const QString& fileName, const QString& reason)
+{
+    return PlatformError(
+        QStringLiteral("%1 could not be saved as %2: %3").arg(what, QDir::toNativeSeparators(fileName), reason));
+}
+
+QString csvField(const QString& field)
+{
+    static const QString special = QStringLiteral(",\"\r\n");
+    for (QChar c : field)
+        if (special.contains(c)) {
+            QString quoted = field;
+            quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            return QLatin1Char('"') + quoted + QLatin1Char('"');
+        }
+    return field;
+}
+
+} // namespace
+
+SaveDialog& SaveDialog::current()
+{
+    static FileSaveDialog files;
+    return installed ? *installed : files;
+}
+
+void SaveDialog::install(SaveDialog* dialog)
+{
+    installed = dialog;
+}
+
+SaveChoice FileSaveDialog::choose(QWidget* parent, const QString& caption, const QString& suggested,
+                                  const QStringList& filters)
+{
+    if (m_folder.isEmpty())
+        m_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (m_folder.isEmpty() || !QDir(m_folder).exists())
+        m_folder = QDir::homePath();
+
+    QFileDialog dialog(parent, caption, QDir(m_folder).filePath(suggested));
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    // A bare name gets the suffix of the type chosen at the moment.
+    auto suffixOf = [](const QString& filter) {
+        const qsizetype dot = filter.indexOf(QLatin1String("(*."));
+        return dot < 0 ? QString() : filter.mid(dot + 3).chopped(1);
+    };
+    dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    SaveChoice choice{dialog.selectedFiles().first(), dialog.selectedNameFilter()};
+    m_folder = QFileInfo(choice.fileName).absolutePath();
+    return choice;
+}
+
+QList<QStringList> readingsTable(int tab)
+{
+    const QString rate = QStringLiteral("Oxygen rate (%)");
+    QList<QStringList> table;
+    switch (tab) {
+    case 0: {
+        table.append({QStringLiteral("Light source"), rate});
+        const std::array<const char*, 5> sources{"Candle", "White", "Green", "Blue", "Red"};
+        for (int k = 0; k < 5; ++k)
+            table.append({QString::fromLatin1(sources[std::size_t(k)]), QString::number(LightReadings[k])});
+        break;
+    }
+    case 1:
+        table.append({QStringLiteral("Carbon dioxide (arbitrary units)"), rate});
+        for (int k = 0; k <= 10; ++k)
+            table.append({QString::number(k), QString::number(Co2Readings[k])});
+        break;
+    case 2:
+        table.append({QStringLiteral("Temperature (C)"), rate});
+        for (int k = 0; k < 9; ++k)
+            table.append({QString::number(5 + 5 * k), QString::number(TempReadings[k])});
+        break;
+    case 3:
+        table.append({QStringLiteral("Distance (cm)"), rate});
+        for (int k = 0; k < 12; ++k)
+            table.append({QString::number(DistSteps[k]), QString::number(DistReadings[k])});
+        break;
+    default:
+        throw RangeError();
+    }
+    return table;
+}
+
+QString tabSeparated(const QList<QStringList>& table)
+{
+    QString text;
+    for (const QStringList& row : table)
+        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return text;
+}
+
+QString commaSeparated(const QList<QStringList>& table)
+{
+    QString text;
+    for (const QStringList& row : table) {
+        QStringList fields;
+        for (const QString& field : row)
+            fields.append(csvField(field));
+        text += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
+    }
+    return text;
+}
+
+QPageSize paperFor(QLocale::MeasurementSystem system)
+{
+    return QPageSize(system == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+void saveChartPicture(const QImage& chart, const QString& fileName)
+{
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter writer(&png, "png");
+    if (!writer.write(chart))
+        throw saveError(QStringLiteral("The chart"), fileName, writer.errorString());
+    saveWholeFile(fileName, png.data(), QStringLiteral("The chart"));
+}
+
+void saveChartPage(int tab, const QString& fileName, const QPageSize& paper)
+{
+    static constexpr std::array<void (*)(PageCanvas&, int), 4> charts{printLightChart, printCo2Chart,
+                                                                       printTempChart, printDistChart};
+    if (tab < 0 || tab > 3)
+        throw RangeError();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setCreator(QStringLiteral("Vodrin"));
+        writer.setResolution(PageResolution);
+        writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
+                                         QMarginsF(PageMarginPoints, PageMarginPoints, PageMarginPoints,
+                                                   PageMarginPoints),
+                                         QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw saveError(QStringLiteral("The chart"), fileName, QStringLiteral("the page could not be begun"));
+        PainterPageCanvas canvas(painter);
+        // The page as a 300 dpi printer prints it with the print scale 1.
+        charts[std::size_t(tab)](canvas, 1);
+        if (!painter.end())
+            throw saveError(QStringLiteral("The chart"), fileName, QStringLiteral("the page could not be finished"));
+    }
+    saveWholeFile(fileName, pdf.data(), QStringLiteral("The chart"));
+}
+
+void saveReadings(int tab, const QString& fileName)
+{
+    saveWholeFile(fileName, commaSeparated(readingsTable(tab)).toUtf8(), QStringLiteral("The readings"));
+}
+
+ChartMenu::ChartMenu(TGForm* form) : QObject(form), m_form(form), m_menu(new QMenu(form))
+{
+    m_menu->setObjectName(QStringLiteral("ChartMenu"));
+    const std::array<std::pair<const char*, void (ChartMenu::*)(QObject*)>, 4> items{{
+        {"Copy chart", &ChartMenu::CopyChartClick},
+        {"Save chart as...", &ChartMenu::SaveChartClick},
+        {"Copy readings", &ChartMenu::CopyReadingsClick},
+        {"Save readings as...", &ChartMenu::SaveReadingsClick},
+    }};
+    for (const auto& [text, click] : items) {
+        QAction* action = m_menu->addAction(QString::fromLatin1(text));
+        connect(action, &QAction::triggered, this, handler([this, action, click = click] { (this->*click)(action); }));
+    }
+    // The grid edits keep their own menu for a right-click; the context-menu
+    // key brings this one wherever the focus is in the window.
+    form->installEventFilter(this);
+    for (QWidget* child : form->findChildren<QWidget*>())
+        if (child != m_menu)
+            child->installEventFilter(this);
+}
+
+bool ChartMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu || watched == m_menu)
+        return false;
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    const bool byKey = request->reason() != QContextMenuEvent::Mouse;
+    bool shown = false;
+    guarded([&] {
+        QWidget* chart = m_form->chartOnShow();
+        if (!byKey && watched != chart)
+            return;
+        m_menu->popup(byKey ? chart->mapToGlobal(chart->rect().center()) : request->globalPos());
+        shown = true;
+    });
+    return shown;
+}
+
+int ChartMenu::tab() const
+{
+    const int tab = m_form->Tab2->currentIndex();
+    if (tab < 0 || tab > 3)
+        throw RangeError();
+    return tab;
+}
+
+QImage ChartMenu::chartOnShow() const
+{
+    return m_form->chartOnShow()->canvas().image();
+}
+
+void ChartMenu::CopyChartClick(QObject*)
+{
+    QApplication::clipboard()->setImage(chartOnShow());
+}
+
+void ChartMenu::SaveChartClick(QObject*)
+{
+    const int chart = tab();
+    const SaveChoice choice =
+        SaveDialog::current().choose(m_form, QStringLiteral("Save chart as"),
+                                     QStringLiteral("%1 chart").arg(QLatin1String(ChartNames[std::size_t(chart)])),
+                                     {PngFilter, PdfFilter});
+    if (choice.fileName.isEmpty())
+        return;
+    if (isPdf(choice))
+        saveChartPage(chart, choice.fileName, paperFor(QLocale::system().measurementSystem()));
+    else
+        saveChartPicture(chartOnShow(), choice.fileName);
+}
+
+void ChartMenu::CopyReadingsClick(QObject*)
+{
+    QApplication::clipboard()->setText(tabSeparated(readingsTable(tab())));
+}
+
+void ChartMenu::SaveReadingsClick(QObject*)
+{
+    const int chart = tab();
+    const SaveChoice choice = SaveDialog::current().choose(
+        m_form, QStringLiteral("Save readings as"),
+        QStringLiteral("%1 readings").arg(QLatin1String(ChartNames[std::size_t(chart)])), {CsvFilter});
+    if (choice.fileName.isEmpty())
+        return;
+    saveReadings(chart, choice.fileName);
+}
