@@ -13,8 +13,8 @@ packages=(
   libcups2-dev
   # run: X11 platform plugin, SVG icons, the fonts the windows are drawn in
   qt6-qpa-plugins libqt6svg6 fonts-liberation fonts-dejavu-core fonts-dejavu-extra
-  # tests: a real X server and tools to click and look at it
-  xvfb xauth x11-utils xdotool imagemagick dbus-daemon
+  # tests: a real X server and tools to click, look at it and read its clipboard
+  xvfb xauth x11-utils xdotool imagemagick dbus-daemon xclip
   # tests: a private print server that prints into PDF files
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # tests: the fuzzer for number conversion
