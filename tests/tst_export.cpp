@@ -296,7 +296,7 @@ void TestExport::chartPictureIsTheScreenChart()
         const QString file = path(QStringLiteral("chart-%1-%2").arg(tab).arg(name));
         dialog.answer = {file, QStringLiteral("PNG picture (*.png)")};
         choose(SaveChart);
-        QCOMPARE(dialog.asked > 0, true);
+        QVERIFY(dialog.asked > 0);
         QCOMPARE(readImage(file), screen);
         QVERIFY(readFile(file).startsWith("\x89PNG"));
     }
