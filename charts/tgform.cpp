@@ -1,5 +1,6 @@
 #include "tgform.h"
 
+#include "accessibility.h"
 #include "canvas.h"
 #include "controls.h"
 #include "errorreport.h"
@@ -260,6 +261,7 @@ TGForm::TGForm()
     connect(Setup, &QPushButton::clicked, this, handler([this] { SetupClick(Setup); }));
     connectEdits();
     new ChartMenu(this);
+    nameForScreenReaders();
 }
 
 void TGForm::buildLightGrid()
@@ -293,6 +295,7 @@ void TGForm::buildLightGrid()
     image1->setScaledContents(true);
     image1->setPixmap(Pictures::tabKey());
     image1->setToolTip(QStringLiteral("This is a picture"));
+    image1->setAccessibleName(QStringLiteral("Tab key"));
 
     QLabel* label32 = makeLabel(panel, QStringLiteral("Label32"), QRect(16, 288, 121, 89),
                                 QStringLiteral("Use TAB key to jump to next box when entering data"),
@@ -516,4 +519,44 @@ bool TGForm::focusNextPrevChild(bool next)
         target = (at + (next ? 1 : count - 1)) % count;
     edits[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void TGForm::nameForScreenReaders()
+{
+    speak(this, {.role = QAccessible::Window, .name = [] { return QStringLiteral("Graph Form"); }});
+    const QString panels[4] = {QStringLiteral("Readings for each light source"),
+                               QStringLiteral("Readings for each carbon dioxide level"),
+                               QStringLiteral("Readings for each temperature"),
+                               QStringLiteral("Readings for each distance")};
+    for (int i = 0; i < 4; ++i) {
+        const QString name = panels[i];
+        speak(m_panels[i], {.role = QAccessible::Grouping, .name = [name] { return name; }});
+    }
+
+    const QStringList sources = {QStringLiteral("Candle"), QStringLiteral("Lamp"), QStringLiteral("Green"),
+                                 QStringLiteral("Blue"), QStringLiteral("Red")};
+    for (int r = 0; r < m_gridEdits[0].size(); ++r)
+        m_gridEdits[0][r]->setAccessibleName(QStringLiteral("Oxygen rate for %1").arg(sources[r]));
+    for (int r = 0; r < m_gridEdits[1].size(); ++r)
+        m_gridEdits[1][r]->setAccessibleName(QStringLiteral("Oxygen rate at carbon dioxide level %1").arg(r));
+    for (int r = 0; r < m_gridEdits[2].size(); ++r)
+        m_gridEdits[2][r]->setAccessibleName(QStringLiteral("Oxygen rate at %1 \u00B0C").arg(5 + 5 * r));
+    for (int r = 0; r < m_gridEdits[3].size(); ++r)
+        m_gridEdits[3][r]->setAccessibleName(
+            QStringLiteral("Oxygen rate at %1 cm").arg(m_distanceLabels[r]->text()));
+    // The panel's hint shows over its edits; a screen reader hears it with each.
+    for (const QList<QLineEdit*>& grid : m_gridEdits)
+        for (QLineEdit* edit : grid)
+            edit->setAccessibleDescription(PanelHint);
+
+    const QString charts[4] = {QStringLiteral("Plot of oxygen rate against light source"),
+                               QStringLiteral("Plot of oxygen rate against carbon dioxide"),
+                               QStringLiteral("Plot of oxygen rate against temperature"),
+                               QStringLiteral("Plot of oxygen rate against distance")};
+    for (int i = 0; i < 4; ++i) {
+        const QString name = charts[i];
+        speak(m_surfaces[i], {.role = QAccessible::Chart, .name = [name] { return name; }});
+    }
+
+    BitBtn1->setAccessibleName(QStringLiteral("Vodrin: back to the simulation"));
 }

@@ -107,6 +107,8 @@ private:
     // grids share.
     void readingChange(QLineEdit* edit, std::int32_t& reading, void (TGForm::*redraw)());
     QList<QLineEdit*> shownGridEdits() const;
+    // What a screen reader hears of the window: each edit by its row, each chart by what it plots.
+    void nameForScreenReaders();
 
     ImageControl* PB1 = nullptr;
     ImageControl* PB2 = nullptr;

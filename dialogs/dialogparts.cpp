@@ -1,5 +1,6 @@
 #include "dialogparts.h"
 
+#include "accessibility.h"
 #include "modaldialog.h"
 #include "pictures.h"
 
@@ -31,4 +32,12 @@ QFrame* makePanel(QWidget* parent, const QString& name, QRect rect, Bevel bevel)
     panel->setLineWidth(1);
     panel->setMidLineWidth(0);
     return panel;
+}
+
+void nameForScreenReaders(ModalDialog* dialog, const QString& name, const QString& message, Speaks as)
+{
+    dialog->setAccessibleName(name);
+    dialog->setAccessibleDescription(message.simplified());
+    if (as == Speaks::Alert)
+        speak(dialog, {.role = QAccessible::AlertMessage, .name = [name] { return name; }});
 }

@@ -24,3 +24,10 @@ PictureButton* makeCancelButton(ModalDialog* dialog, const QString& name, QRect 
 enum class Bevel { Raised, Groove };
 
 QFrame* makePanel(QWidget* parent, const QString& name, QRect rect, Bevel bevel);
+
+// What a screen reader hears of a dialog: a name a pupil understands (the
+// captions are the dialogs' design names), its message as the description,
+// and for a warning or bad news the role of an alert.
+enum class Speaks { Dialog, Alert };
+void nameForScreenReaders(ModalDialog* dialog, const QString& name, const QString& message,
+                          Speaks as = Speaks::Dialog);

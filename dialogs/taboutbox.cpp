@@ -42,4 +42,6 @@ TAboutBox::TAboutBox()
     OKButton = makeOkButton(this, QStringLiteral("OKButton"), QRect(208, 322, 81, 39), uiFont(Face::MsSansSerif, pt(8)));
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     setActiveControl(OKButton);
+    nameForScreenReaders(this, QStringLiteral("About Vodrin"), ProductName->text());
+    ProgramIcon->setAccessibleName(QStringLiteral("Program icon: a flask with bubbles and a water plant"));
 }

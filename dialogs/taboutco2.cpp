@@ -30,6 +30,8 @@ TAboutCO2::TAboutCO2()
                             uiFont(Face::MsSansSerif, pt(8), true));
     connect(OKButton, &QPushButton::clicked, this, handler([this] { OKButtonClick(OKButton); }));
     setActiveControl(OKButton);
+    nameForScreenReaders(this, QStringLiteral("About carbon dioxide"), Comment->text());
+    ProgramIcon->setAccessibleName(QStringLiteral("Apparatus: pondweed under a funnel in a beaker of water"));
 }
 
 void TAboutCO2::OKButtonClick(QObject*)

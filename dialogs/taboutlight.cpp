@@ -27,6 +27,8 @@ TAboutLight::TAboutLight()
                             uiFont(Face::MsSansSerif, pt(8), true));
     connect(OKButton, &QPushButton::clicked, this, handler([this] { OKButtonClick(OKButton); }));
     setActiveControl(OKButton);
+    nameForScreenReaders(this, QStringLiteral("About light"), Comment->text());
+    Image1->setAccessibleName(QStringLiteral("carbon dioxide plus water gives oxygen plus sugars"));
 }
 
 void TAboutLight::OKButtonClick(QObject*)

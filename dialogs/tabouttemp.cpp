@@ -33,6 +33,8 @@ TAboutTemp::TAboutTemp()
                             uiFont(Face::MsSansSerif, pt(8), true));
     connect(OKButton, &QPushButton::clicked, this, handler([this] { OKButtonClick(OKButton); }));
     setActiveControl(OKButton);
+    nameForScreenReaders(this, QStringLiteral("About temperature"), Label1->text());
+    ProgramIcon->setAccessibleName(QStringLiteral("Thermometer at 20 \u00B0C"));
 }
 
 void TAboutTemp::OKButtonClick(QObject*)

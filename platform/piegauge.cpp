@@ -1,5 +1,6 @@
 #include "piegauge.h"
 
+#include "accessibility.h"
 #include "controls.h"
 #include "fonts.h"
 
@@ -14,6 +15,13 @@ PieGauge::PieGauge(QWidget* parent, const QString& name, QRect rect, int progres
     setGeometry(rect);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(uiFont(Face::Arial, 23, true));
+    // A screen reader hears a progress bar with its value in per cent, and
+    // hears it again whenever the progress changes.
+    speak(this, {.role = QAccessible::ProgressBar,
+                 .value = [this] { return m_progress; },
+                 .minimum = 0,
+                 .maximum = 100,
+                 .unit = QStringLiteral("%")});
 }
 
 void PieGauge::setProgress(int progress)
@@ -23,6 +31,7 @@ void PieGauge::setProgress(int progress)
         return;
     m_progress = progress;
     update();
+    announce(this);
 }
 
 QString PieGauge::text() const

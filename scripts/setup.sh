@@ -19,6 +19,10 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # tests: the fuzzer for number conversion
   clang libclang-rt-dev
+  # the Debian package (scripts/package.sh) and its checks
+  dpkg-dev lintian desktop-file-utils appstream man-db
+  # tests: what a screen reader reads, through AT-SPI
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include "windows.h"
 
+#include "accessibility.h"
+
 #include "controls.h"
 #include "errorreport.h"
 #include "eventtimer.h"
@@ -213,6 +215,8 @@ TDisplay::TDisplay()
     Timer1 = new EventTimer(this, FirstBubbleInterval, true, [this] { Timer1Timer(Timer1); });
     Timer2 = new EventTimer(this, LeakInterval, true, [this] { Timer2Timer(Timer2); });
     Timer4 = new EventTimer(this, DeathInterval, false, [this] { Timer4Timer(Timer4); });
+
+    nameForScreenReaders();
 }
 
 void TDisplay::showEvent(QShowEvent* event)
@@ -268,6 +272,7 @@ void TDisplay::go()
     Gauge1->setProgress(gaugeProgress(OxygenRate));
     Timer1->setInterval(bubbleInterval(OxygenRate));
     Timer2->start();
+    tellScreenReaders();
 }
 
 void TDisplay::Bar1Change(QObject*)
@@ -418,4 +423,84 @@ Picture* TDisplay::lampPicture(std::int32_t power) const
 {
     Picture* const pictures[5] = {LPic, CPic, Gpic, Bpic, RPic};
     return pictures[lightIndex(power)];
+}
+
+// ---- Screen readers ----
+
+void TDisplay::nameForScreenReaders()
+{
+    // A window that is a plain QWidget is a "filler" to Qt; this one is the
+    // program's main window, named without the blanks that centre its caption.
+    speak(this, {.role = QAccessible::Window, .name = [] { return QStringLiteral("Vodrin Simulator"); }});
+    Gauge1->setAccessibleName(QStringLiteral("Oxygen rate"));
+    // The box captions are wrapped by runs of blanks.
+    Label3->setAccessibleName(Label3->text().simplified());
+
+    // The boxes and the distance read what the pupil sees in them, with a unit.
+    auto number = [](QLabel* label, const QString& name, int minimum, int maximum, const QString& unit) {
+        speak(label, {.role = QAccessible::StaticText,
+                      .name = [name] { return name; },
+                      .value = [label] { return label->text().toInt(); },
+                      .minimum = minimum,
+                      .maximum = maximum,
+                      .unit = unit});
+    };
+    const QString degrees = QStringLiteral(" \u00B0C");
+    const QString cm = QStringLiteral(" cm");
+    number(CO2label, QStringLiteral("Added carbon dioxide"), 0, MaxCo2, QString());
+    number(Templabel, QStringLiteral("Water temperature"), LowestTemp, HighestTemp, degrees);
+    number(Label2, QStringLiteral("Lamp distance"), 2 * NearestPosition, 2 * FarthestPosition, cm);
+
+    CO2UP->setAccessibleName(QStringLiteral("Raise carbon dioxide"));
+    CO2DOWN->setAccessibleName(QStringLiteral("Lower carbon dioxide"));
+    TUP->setAccessibleName(QStringLiteral("Raise temperature"));
+    TDOWN->setAccessibleName(QStringLiteral("Lower temperature"));
+    // The question marks are named by their hints.
+    for (QWidget* topic : {CO2H, TH, SH})
+        topic->setAccessibleName(topic->toolTip());
+
+    // The scroll bar stands for the lamp's distance in cm, twice its position.
+    QScrollBar* bar = Bar1;
+    speak(bar, {.role = QAccessible::ScrollBar,
+                .name = [] { return QStringLiteral("Lamp distance"); },
+                .value = [bar] { return 2 * bar->value(); },
+                .minimum = 2 * NearestPosition,
+                .maximum = 2 * FarthestPosition,
+                .unit = cm,
+                .setValue = [bar](int distance) { bar->setValue(distance / 2); }});
+
+    // The lamp is a button: its name says which light stands how far away,
+    // its hint that a click changes the light.
+    for (Picture* lamp : {LPic, CPic, Gpic, Bpic, RPic})
+        speak(lamp, {.role = QAccessible::Button,
+                     .name =
+                         [this] {
+                             return QStringLiteral("Light source: %1, %2 cm away").arg(Ltype->text(), Label2->text());
+                         },
+                     .press = [lamp] { emit lamp->clicked(); }});
+
+    // Each thermometer picture shows one temperature.
+    for (int i = 0; i < 9; ++i) {
+        const int temp = LowestTemp + TempStep * i;
+        speak(thermometers[i], {.role = QAccessible::Graphic,
+                                .name = [] { return QStringLiteral("Thermometer"); },
+                                .value = [temp] { return temp; },
+                                .minimum = LowestTemp,
+                                .maximum = HighestTemp,
+                                .unit = degrees});
+    }
+
+    Image1->setAccessibleName(QStringLiteral("Apparatus: pondweed under a funnel in a beaker of water"));
+    for (Picture* bubble : bubbles)
+        bubble->setAccessibleName(QStringLiteral("Bubbles of oxygen"));
+    barpic1->setAccessibleName(QStringLiteral("Distance scale, 10 to 200 cm"));
+}
+
+void TDisplay::tellScreenReaders()
+{
+    // The gauge tells of its own changes.
+    for (QWidget* control : {static_cast<QWidget*>(CO2label), static_cast<QWidget*>(Templabel),
+                             static_cast<QWidget*>(Label2), static_cast<QWidget*>(Bar1)})
+        announce(control);
+    announce(lampPicture(LightPower));
 }

@@ -73,6 +73,11 @@ private:
     void showThermometer(std::int32_t temp);
     Picture* lampPicture(std::int32_t power) const;
 
+    // What a screen reader hears of the window's controls, and the news of
+    // what the last recomputation changed.
+    void nameForScreenReaders();
+    void tellScreenReaders();
+
     QLabel* Label4 = nullptr;
     PieGauge* Gauge1 = nullptr;
     PictureButton* About = nullptr;

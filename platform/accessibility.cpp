@@ -1,0 +1,140 @@
+#include "accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace {
+
+// Held by the control it describes, so it lives and dies with it.
+class SpokenControl : public QObject {
+public:
+    SpokenControl(QWidget* control, Speech speech) : QObject(control), speech(std::move(speech))
+    {
+        if (this->speech.name)
+            toldName = this->speech.name();
+        if (this->speech.value)
+            toldValue = this->speech.value();
+    }
+
+    static SpokenControl* of(const QObject* control)
+    {
+        for (QObject* child : control->children())
+            if (auto* spoken = dynamic_cast<SpokenControl*>(child))
+                return spoken;
+        return nullptr;
+    }
+
+    Speech speech;
+    QString toldName;
+    int toldValue = 0;
+};
+
+class SpokenWidget : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    SpokenWidget(QWidget* control, const SpokenControl* spoken)
+        : QAccessibleWidget(control, spoken->speech.role), m_speech(spoken->speech)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && m_speech.name)
+            return m_speech.name();
+        if (t == QAccessible::Value && m_speech.value)
+            return spokenValue(m_speech.value(), m_speech.unit);
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && m_speech.value)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The press action, for a picture that does something when clicked.
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (m_speech.press)
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && m_speech.press) {
+            m_speech.press();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+    QVariant currentValue() const override { return m_speech.value(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (m_speech.setValue)
+            m_speech.setValue(value.toInt());
+    }
+    QVariant maximumValue() const override { return m_speech.maximum; }
+    QVariant minimumValue() const override { return m_speech.minimum; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    Speech m_speech;
+};
+
+QAccessibleInterface* spokenInterface(const QString&, QObject* object)
+{
+    auto* control = qobject_cast<QWidget*>(object);
+    if (!control)
+        return nullptr;
+    const SpokenControl* spoken = SpokenControl::of(control);
+    return spoken ? new SpokenWidget(control, spoken) : nullptr;
+}
+
+} // namespace
+
+void speak(QWidget* control, Speech speech)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(spokenInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    delete SpokenControl::of(control);
+    new SpokenControl(control, std::move(speech));
+    // Qt may have built and kept an interface for the control already
+    // (setting a label's text tells screen readers, and that builds one);
+    // drop it, so the next question gets one built from this speech.
+    if (QAccessibleInterface* kept = QAccessible::queryAccessibleInterface(control))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kept));
+}
+
+void announce(QWidget* control)
+{
+    SpokenControl* spoken = SpokenControl::of(control);
+    if (!spoken)
+        return;
+    const Speech& speech = spoken->speech;
+    if (speech.name) {
+        const QString name = speech.name();
+        if (name != spoken->toldName) {
+            spoken->toldName = name;
+            QAccessibleEvent event(control, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    if (speech.value) {
+        const int value = speech.value();
+        if (value != spoken->toldValue) {
+            spoken->toldValue = value;
+            QAccessibleValueChangeEvent event(control, value);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+QString spokenValue(int value, const QString& unit)
+{
+    return QString::number(value) + unit;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What a screen reader hears of the program's own controls.
+//
+// Qt tells screen readers (AT-SPI on Linux) about its own widgets, but what it
+// says of ours is wrong or empty:
+// - the pie gauge is a plain QWidget, which Qt reports as an unnamed "filler"
+//   with no value;
+// - a picture (a QLabel showing a pixmap) is a "graphic" with no name even
+//   when a click on it does something, and no value;
+// - a label that shows a number (the carbon dioxide and temperature boxes)
+//   has its digits as its name and no value;
+// - the lamp-distance scroll bar's value is its position, not the
+//   centimetres it stands for;
+// - a chart surface is a "filler", and an alert is a plain "dialog".
+// speak() gives such a control its role, its name, its value with a unit and
+// its press action, once; the interface Qt builds for the control reads them
+// afresh whenever a screen reader asks. Qt sends no event when they change,
+// so announce() tells screen readers what changed since it last looked.
+
+#include <QAccessible>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+struct Speech {
+    QAccessible::Role role = QAccessible::Client;
+    std::function<QString()> name{};        // empty: the control's accessibleName
+    std::function<int()> value{};           // empty: the control has no value
+    int minimum = 0;
+    int maximum = 0;
+    QString unit{};                         // after the number in the value's text: "25 °C", "6%"
+    std::function<void(int)> setValue{};    // empty: a screen reader cannot change the value
+    std::function<void()> press{};          // empty: no press action
+};
+
+// Gives control what a screen reader hears of it. Call before the control is shown.
+void speak(QWidget* control, Speech speech);
+
+// Sends a name-change and a value-change event for control where its name or
+// value differs from the one last told; does nothing for a control never given speech.
+void announce(QWidget* control);
+
+// The value's text as a screen reader reads it: the number and its unit.
+QString spokenValue(int value, const QString& unit);
