@@ -36,7 +36,12 @@ def xdo(*args):
 
 
 def click(x, y):
-    xdo("mousemove", "--sync", str(x), str(y))
+    # mousemove --sync waits for the pointer to arrive, and for a long time
+    # when it is there already.
+    where = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True, capture_output=True,
+                           text=True).stdout
+    if "X=%d\nY=%d\n" % (x, y) not in where:
+        xdo("mousemove", "--sync", str(x), str(y))
     xdo("click", "1")
     settle(0.3)
 

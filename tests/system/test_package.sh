@@ -24,7 +24,7 @@ deb="$(ls "$debs"/vodrin_*.deb)"
 echo "package: $deb ($(du -k "$deb" | cut -f1) KiB)"
 
 # Debian's own checks.
-lintian --fail-on error --no-tag-display-limit "$deb" | tee "$ARTIFACTS/lintian.log" \
+lintian --fail-on error --tag-display-limit 0 "$deb" | tee "$ARTIFACTS/lintian.log" \
     || fail "lintian reports errors"
 unpacked="$ARTIFACTS/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
@@ -50,10 +50,10 @@ man --warnings -l "$unpacked/usr/share/man/man1/vodrin.1.gz" >/dev/null 2>"$ARTI
 # Install it, and purge it again however the test ends.
 dpkg-query -W -f='${Package} ${Version} ${db:Status-Abbrev}\n' | sort >"$ARTIFACTS/packages-before"
 purge() {
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q vodrin >>"$ARTIFACTS/apt.log" 2>&1 || true
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=120 vodrin >>"$ARTIFACTS/apt.log" 2>&1 || true
 }
 trap 'purge; _cleanup' EXIT
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" \
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=120 "$deb" \
     >"$ARTIFACTS/apt.log" 2>&1 || fail "apt-get install failed (see $ARTIFACTS/apt.log)"
 installed_entry=/usr/share/applications/org.brenquist.vodrin.desktop
 [[ -f "$installed_entry" ]] || fail "no menu entry installed"
