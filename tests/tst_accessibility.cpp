@@ -166,8 +166,11 @@ void TestAccessibility::modelChangesAreReadable()
     QCOMPARE(spoken(temp)->text(QAccessible::Value), QStringLiteral("30 \u00B0C"));
 
     // The leak lowers the carbon dioxide with no click at all.
+    for (int i = 0; i < 3; ++i)
+        sim.click("CO2UP");
+    QCOMPARE(spoken(co2)->text(QAccessible::Value), QStringLiteral("4"));
     sim.advance(LeakInterval);
-    QCOMPARE(spoken(co2)->text(QAccessible::Value), QStringLiteral("0"));
+    QCOMPARE(spoken(co2)->text(QAccessible::Value), QStringLiteral("3"));
 }
 
 // A screen reader can press the lamp and set the distance in cm.
