@@ -23,6 +23,7 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include <functional>
 #include <limits>
 
 bool GridShown = true;
@@ -553,9 +554,44 @@ void TGForm::nameForScreenReaders()
                                QStringLiteral("Plot of oxygen rate against carbon dioxide"),
                                QStringLiteral("Plot of oxygen rate against temperature"),
                                QStringLiteral("Plot of oxygen rate against distance")};
+    // A chart's description reads out the points it plots, and changes with them.
+    using Points = std::function<QString()>;
+    auto percent = [](std::int32_t rate) { return QString::number(rate) + u'%'; };
+    const Points points[4] = {
+        [percent] {
+            const QStringList sources = {QStringLiteral("Candle"), QStringLiteral("Lamp"), QStringLiteral("Green"),
+                                         QStringLiteral("Blue"), QStringLiteral("Red")};
+            QStringList out;
+            for (int k = 0; k < 5; ++k)
+                out << sources[k] + u' ' + percent(LightReadings[k]);
+            return out.join(QStringLiteral(", "));
+        },
+        [percent] {
+            QStringList out;
+            for (int k = 0; k < 11; ++k)
+                out << QStringLiteral("level %1 ").arg(k) + percent(Co2Readings[k]);
+            return out.join(QStringLiteral(", "));
+        },
+        [percent] {
+            QStringList out;
+            for (int k = 0; k < 9; ++k)
+                out << QStringLiteral("%1 \u00B0C ").arg(5 + 5 * k) + percent(TempReadings[k]);
+            return out.join(QStringLiteral(", "));
+        },
+        [percent] {
+            QStringList out;
+            for (int k = 0; k < 12; ++k)
+                out << QStringLiteral("%1 cm ").arg(DistSteps[k]) + percent(DistReadings[k]);
+            return out.join(QStringLiteral(", "));
+        },
+    };
     for (int i = 0; i < 4; ++i) {
         const QString name = charts[i];
-        speak(m_surfaces[i], {.role = QAccessible::Chart, .name = [name] { return name; }});
+        ImageControl* chart = m_surfaces[i];
+        speak(chart, {.role = QAccessible::Chart, .name = [name] { return name; }, .description = points[i]});
+        // Connected after the entry handlers, so this runs once the chart is redrawn.
+        for (QLineEdit* edit : m_gridEdits[i])
+            connect(edit, &QLineEdit::textChanged, chart, [chart] { announce(chart); });
     }
 
     BitBtn1->setAccessibleName(QStringLiteral("Vodrin: back to the simulation"));

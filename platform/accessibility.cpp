@@ -14,6 +14,8 @@ public:
             toldName = this->speech.name();
         if (this->speech.value)
             toldValue = this->speech.value();
+        if (this->speech.description)
+            toldDescription = this->speech.description();
     }
 
     static SpokenControl* of(const QObject* control)
@@ -27,6 +29,7 @@ public:
     Speech speech;
     QString toldName;
     int toldValue = 0;
+    QString toldDescription;
 };
 
 class SpokenWidget : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -42,6 +45,8 @@ public:
             return m_speech.name();
         if (t == QAccessible::Value && m_speech.value)
             return spokenValue(m_speech.value(), m_speech.unit);
+        if (t == QAccessible::Description && m_speech.description)
+            return m_speech.description();
         return QAccessibleWidget::text(t);
     }
 
@@ -121,6 +126,14 @@ void announce(QWidget* control)
         if (name != spoken->toldName) {
             spoken->toldName = name;
             QAccessibleEvent event(control, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    if (speech.description) {
+        const QString description = speech.description();
+        if (description != spoken->toldDescription) {
+            spoken->toldDescription = description;
+            QAccessibleEvent event(control, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&event);
         }
     }

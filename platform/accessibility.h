@@ -33,13 +33,14 @@ struct Speech {
     QString unit{};                         // after the number in the value's text: "25 °C", "6%"
     std::function<void(int)> setValue{};    // empty: a screen reader cannot change the value
     std::function<void()> press{};          // empty: no press action
+    std::function<QString()> description{}; // empty: the control's accessibleDescription or hint
 };
 
 // Gives control what a screen reader hears of it. Call before the control is shown.
 void speak(QWidget* control, Speech speech);
 
-// Sends a name-change and a value-change event for control where its name or
-// value differs from the one last told; does nothing for a control never given speech.
+// Sends a name-, value- or description-change event for control where that
+// differs from the one last told; does nothing for a control never given speech.
 void announce(QWidget* control);
 
 // The value's text as a screen reader reads it: the number and its unit.

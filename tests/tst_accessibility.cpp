@@ -236,6 +236,18 @@ void TestAccessibility::charts()
         QCOMPARE(spoken(chart)->role(), QAccessible::Chart);
         QCOMPARE(spoken(chart)->text(QAccessible::Name), "Plot of oxygen rate against " + plots[i]);
     }
+    // A chart reads out its points, and follows what the pupil types.
+    QAccessibleInterface* lightChart = spoken(Forms::GForm->findChild<QWidget*>(QStringLiteral("PB1")));
+    QCOMPARE(lightChart->text(QAccessible::Description),
+             QStringLiteral("Candle 0%, Lamp 0%, Green 0%, Blue 0%, Red 0%"));
+    Forms::GForm->findChild<QLineEdit*>(QStringLiteral("Edit24"))->setText(QStringLiteral("37"));
+    QCOMPARE(lightChart->text(QAccessible::Description),
+             QStringLiteral("Candle 0%, Lamp 0%, Green 37%, Blue 0%, Red 0%"));
+    Forms::GForm->findChild<QLineEdit*>(QStringLiteral("d2"))->setText(QStringLiteral("55"));
+    QVERIFY(spoken(Forms::GForm->findChild<QWidget*>(QStringLiteral("PB4")))
+                ->text(QAccessible::Description)
+                .startsWith(QStringLiteral("10 cm 0%, 18 cm 55%, 20 cm 0%")));
+
     QAccessibleInterface* tabKey =
         spoken(Forms::GForm->findChild<QWidget*>(QStringLiteral("Panel3"))->findChild<QLabel*>(QStringLiteral("Image1")));
     QCOMPARE(tabKey->text(QAccessible::Name), QStringLiteral("Tab key"));

@@ -114,7 +114,8 @@ def dump(root, out, depth=0):
 events = []
 pyatspi.Registry.registerEventListener(
     lambda e: events.append((e.type, e.source.name if e.source else None)),
-    "object:property-change:accessible-value", "object:property-change:accessible-name")
+    "object:property-change:accessible-value", "object:property-change:accessible-name",
+    "object:property-change:accessible-description")
 
 
 def told(kind, name):
@@ -189,6 +190,7 @@ try:
           "the lamp's new name is announced")
 
     # The chart window: its edits by row, a typed reading, its charts.
+    events.clear()
     click(516, 28)
     chart = wait_for("the chart window", lambda: find(app, "Graph Form", pyatspi.ROLE_FRAME))
     check(find(chart, "Readings for each light source", pyatspi.ROLE_PANEL, True) is not None,
@@ -205,8 +207,12 @@ try:
     lamp_edit = find(chart, "Oxygen rate for Lamp", pyatspi.ROLE_TEXT)
     check(lamp_edit is not None and fresh(lamp_edit).getState().contains(pyatspi.STATE_FOCUSED),
           "Tab moves to 'Oxygen rate for Lamp'")
-    check(find(chart, "Plot of oxygen rate against light source", pyatspi.ROLE_CHART, True) is not None,
-          "the light chart says what it plots")
+    light_chart = find(chart, "Plot of oxygen rate against light source", pyatspi.ROLE_CHART, True)
+    check(light_chart is not None, "the light chart says what it plots")
+    check(light_chart is not None and fresh(light_chart).description.startswith("Candle 42%, Lamp 0%"),
+          "the light chart reads out the typed reading")
+    check(told("object:property-change:accessible-description", "Plot of oxygen rate against light source"),
+          "the light chart's new points are announced")
     click_on(find(chart, "Carbon dioxide", pyatspi.ROLE_PAGE_TAB))
     check(find(chart, "Oxygen rate at carbon dioxide level 3", pyatspi.ROLE_TEXT, True) is not None,
           "the carbon dioxide grid names its rows by level")
