@@ -52,7 +52,7 @@ dpkg-query -W -f='${Package} ${Version} ${db:Status-Abbrev}\n' | sort >"$ARTIFAC
 purge() {
     $as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=120 vodrin >>"$ARTIFACTS/apt.log" 2>&1 || true
 }
-trap 'purge; _cleanup' EXIT
+trap '_cleanup; purge' EXIT
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=120 "$deb" \
     >"$ARTIFACTS/apt.log" 2>&1 || fail "apt-get install failed (see $ARTIFACTS/apt.log)"
 installed_entry=/usr/share/applications/org.brenquist.vodrin.desktop
