@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +25,8 @@ XServer::XServer()
         QProcess server;
         server.setProgram(QStringLiteral("Xvfb"));
         server.setArguments({QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                             QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                             QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                             QStringLiteral("-noreset")});
         server.setStandardOutputFile(QProcess::nullDevice());
         server.setStandardErrorFile(QProcess::nullDevice());
         qint64 pid = 0;
@@ -33,11 +35,14 @@ XServer::XServer()
         const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
         for (int i = 0; i < 200 && !QFileInfo::exists(socket); ++i)
             QThread::msleep(25);
-        if (QFileInfo::exists(socket) && ::kill(pid_t(pid), 0) == 0) {
-            m_pid = pid;
-            m_display = QStringLiteral(":%1").arg(n);
-            MapWatcher probe(m_display); // the socket exists before the server answers
-            return;
+        // The socket exists a while before the server takes connections.
+        for (int i = 0; i < 200 && ::kill(pid_t(pid), 0) == 0; ++i) {
+            if (MapWatcher(QStringLiteral(":%1").arg(n)).ok()) {
+                m_pid = pid;
+                m_display = QStringLiteral(":%1").arg(n);
+                return;
+            }
+            QThread::msleep(50);
         }
         ::kill(pid_t(pid), SIGTERM);
     }
