@@ -1,12 +1,28 @@
-// Cost of the bubble animation at the top rate (a tick every 18 ms): CPU time
-// per tick, including the repaint each tick causes, and the share of one core
-// the program uses while the bubbles run. The baseline, measured in the same
-// run, is the same window at the start rate (a tick every 833 ms), so the
-// difference is what the fast bubbles cost. A bare Qt timer at 18 ms, with no
-// windows at all, shows what the event loop's wake-ups alone cost.
+// Cost of the bubble animation at the top rate (a tick every 18 ms), measured
+// from outside: the CPU time the process uses, read from /proc over a window
+// of at least 30 s, beside the CPU the X server uses in the same window. The
+// baseline, measured in the same run, is a bare process that wakes every
+// 18 ms and shows nothing: what the wake-ups alone cost.
 //
-//   bench_bubbles [seconds]  (default 5 per phase; offscreen unless
-//                             QT_QPA_PLATFORM is set, e.g. run under xvfb-run)
+// The program is driven here, not clicked: this benchmark runs itself again
+// as the program (the same libraries, the same start-up and windows) and
+// sets the top rate through the main window's own buttons and scroll bar -
+// white light, 35 C, carbon dioxide 10, the lamp nearest - answering the
+// warning that 9 brings at once. The setting holds the top rate for 40 s,
+// until the carbon dioxide leaks away one step (the plant would die 65 s
+// after the warning), so each process is measured once, over one window that
+// begins a second after the setting and ends before the leak; a fresh process
+// for every window keeps each one the same.
+//
+// Runs on the xcb platform under an Xvfb it starts itself, then on Qt's
+// offscreen platform, and prints both.
+//
+//   bench_bubbles [seconds] [rounds]  (default 30 s per window, 3 rounds)
+//
+// Under callgrind, the program alone: bench_bubbles program SECONDS counts
+// only the ticks at the top rate.
+
+#include "benchsupport.h"
 
 #include "eventtimer.h"
 #include "program.h"
@@ -16,108 +32,172 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
-#include <ctime>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 namespace {
 
-double cpuSeconds()
+// The bare process: an 18 ms timer, no window.
+int bareTimer(int argc, char** argv)
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec / 1e9;
+    QCoreApplication app(argc, argv);
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [] {});
+    timer.start(18);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return app.exec();
 }
 
-struct Phase {
-    double cpu;
-    double wall;
-    int ticks;
-};
-
-// Counts the bubble pictures shown: one per tick (none on frame 27).
-class ShowCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        shown += event->type() == QEvent::Show;
-        return false;
-    }
-    int shown = 0;
-};
-ShowCounter counter;
-
-// Runs the event loop for a while and counts the ticks.
-Phase run(double seconds)
+void setTopRate()
 {
-    const int before = counter.shown;
-    QElapsedTimer wall;
-    wall.start();
-    const double cpu0 = cpuSeconds();
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-    const double cpu = cpuSeconds() - cpu0;
-    return {cpu, wall.nsecsElapsed() / 1e9, counter.shown - before};
+    auto click = [](const char* name) {
+        Forms::Display->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+    };
+    for (int i = 0; i < 10; ++i)
+        click("CO2UP");
+    for (int i = 0; i < 2; ++i)
+        click("TUP");
+    auto* bar = Forms::Display->findChild<QScrollBar*>(QStringLiteral("Bar1"));
+    bar->setValue(bar->minimum());
+}
+
+// The program, driven to the top rate and held there. With a duration it
+// ends by itself after that long (for callgrind).
+int program(int argc, char** argv, int seconds)
+{
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    createWindows();
+    Forms::Display->show();
+    QCoreApplication::processEvents();
+
+    QTimer answer; // the warning is answered at once
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->hide();
+    });
+    answer.start(5);
+    setTopRate();
+    answer.stop();
+    std::fprintf(stderr, "rate %d, bubble interval %d ms\n", OxygenRate, Forms::Display->timer1().interval());
+
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    if (seconds > 0) {
+        CALLGRIND_ZERO_STATS;
+        QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    }
+    const int status = app.exec();
+    if (seconds > 0)
+        CALLGRIND_DUMP_STATS_AT("top rate");
+    setProgramEnder([] {});
+    destroyWindows();
+    return status;
+}
+
+struct Share {
+    double process; // per cent of one core
+    double server;
+};
+
+// Starts a child in the given mode and measures one window of `seconds`
+// that begins a second after it is ready.
+Share measure(const QString& self, const char* mode, const QProcessEnvironment& env, double seconds,
+              qint64 serverPid)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(self, {QString::fromLatin1(mode)});
+    Share share{-1, -1};
+    if (!child.waitForStarted(30000))
+        return share;
+    while (!child.canReadLine() && child.waitForReadyRead(60000)) {
+    }
+    if (!child.readLine().startsWith("ready")) {
+        child.kill();
+        child.waitForFinished();
+        return share;
+    }
+    QThread::msleep(1000);
+    const double p0 = cpuSecondsOf(child.processId());
+    const double s0 = serverPid > 0 ? cpuSecondsOf(serverPid) : 0;
+    QThread::msleep(ulong(seconds * 1000));
+    const double p1 = cpuSecondsOf(child.processId());
+    const double s1 = serverPid > 0 ? cpuSecondsOf(serverPid) : 0;
+    child.kill();
+    child.waitForFinished();
+    share.process = 100 * (p1 - p0) / seconds;
+    share.server = serverPid > 0 ? 100 * (s1 - s0) / seconds : 0;
+    return share;
+}
+
+void runPlatform(const QString& self, const char* platform, const QString& display, qint64 serverPid,
+                 double seconds, int rounds)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    std::vector<double> bare, bareServer, prog, progServer;
+    for (int r = 0; r < rounds; ++r) {
+        const Share b = measure(self, "timer", env, seconds, serverPid);
+        const Share p = measure(self, "program", env, seconds, serverPid);
+        std::printf("  %s round %d: bare 18 ms timer %.2f %% (X server %.2f %%), program at the top rate %.2f %% "
+                    "(X server %.2f %%)\n",
+                    platform, r + 1, b.process, b.server, p.process, p.server);
+        std::fflush(stdout);
+        bare.push_back(b.process);
+        bareServer.push_back(b.server);
+        prog.push_back(p.process);
+        progServer.push_back(p.server);
+    }
+    const double b = median(bare), p = median(prog);
+    std::printf("%s: medians of %d windows of %.0f s - bare 18 ms timer %.2f %% of one core, program at the top "
+                "rate %.2f %% (goal < 1 %%), ratio %.2f; X server beside them %.2f %% and %.2f %%\n",
+                platform, rounds, seconds, b, p, p / std::max(0.01, b), median(bareServer), median(progServer));
+    std::fflush(stdout);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const double seconds = argc > 1 ? std::max(1.0, atof(argv[1])) : 5.0;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    prepareApplication(app);
+    if (argc > 1 && qstrcmp(argv[1], "timer") == 0) {
+        int qtArgc = 1;
+        return bareTimer(qtArgc, argv);
+    }
+    if (argc > 1 && qstrcmp(argv[1], "program") == 0) {
+        int qtArgc = 1;
+        return program(qtArgc, argv, argc > 2 ? atoi(argv[2]) : 0);
+    }
 
-    // What waking up every 18 ms costs by itself: a bare timer, no windows.
-    QTimer bare;
-    bare.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&bare, &QTimer::timeout, [] {});
-    bare.start(18);
-    const Phase wakeups = run(seconds);
-    bare.stop();
+    QCoreApplication app(argc, argv);
+    // A window must end before the leak, 40 s after the setting.
+    const double seconds = std::clamp(argc > 1 ? atof(argv[1]) : 30.0, 1.0, 38.0);
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const QString self = QCoreApplication::applicationFilePath();
 
-    createWindows();
-    Forms::Display->show();
-    for (int k = 2; k <= 27; ++k)
-        Forms::Display->findChild<QWidget*>(QStringLiteral("Image%1").arg(k))->installEventFilter(&counter);
-    QCoreApplication::processEvents();
-
-    const Phase idle = run(seconds);
-
-    // The top rate: white light, 35 C, carbon dioxide 10, lamp nearest. The
-    // warning that 9 brings is answered at once.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->hide();
-    });
-    answer.start(5);
-    auto click = [](const char* name) { Forms::Display->findChild<QAbstractButton*>(QString::fromLatin1(name))->click(); };
-    for (int i = 0; i < 10; ++i)
-        click("CO2UP");
-    for (int i = 0; i < 2; ++i)
-        click("TUP");
-    Forms::Display->findChild<QScrollBar*>(QStringLiteral("Bar1"))->setValue(5);
-    answer.stop();
-    std::printf("rate %d, bubble interval %d ms\n", OxygenRate, Forms::Display->timer1().interval());
-
-    const Phase fast = run(seconds);
-    const double extraCpu = fast.cpu - idle.cpu * (fast.wall / idle.wall);
-    const double perTick = fast.ticks > 0 ? extraCpu / fast.ticks : 0;
-    std::printf("baseline: a bare 18 ms timer, %.2f %% of one core; the program at the start rate, %d ticks, "
-                "%.2f %%\n", 100 * wakeups.cpu / wakeups.wall, idle.ticks, 100 * idle.cpu / idle.wall);
-    std::printf("top rate: %d ticks in %.1f s, %.2f %% of one core (goal < 1 %%)\n", fast.ticks, fast.wall,
-                100 * fast.cpu / fast.wall);
-    std::printf("per tick, repaint included: %.1f us; ratio top rate / bare 18 ms timer: %.2f\n", perTick * 1e6,
-                (fast.cpu / fast.wall) / std::max(1e-9, wakeups.cpu / wakeups.wall));
-    setProgramEnder([] {});
-    destroyWindows();
+    XServer x;
+    if (x.ok())
+        runPlatform(self, "xcb", x.display(), x.pid(), seconds, rounds);
+    else
+        std::printf("xcb: no Xvfb could be started, skipped\n");
+    runPlatform(self, "offscreen", {}, -1, seconds, rounds);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -77,6 +78,82 @@ void Picture::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         emit clicked();
     QLabel::mousePressEvent(event);
+}
+
+void Picture::paintEvent(QPaintEvent* event)
+{
+    // The bitmap unscaled from the top-left corner, without going through
+    // the style as QLabel does for every alignment and state.
+    if (hasScaledContents() || alignment() != (Qt::AlignLeft | Qt::AlignTop) || !isEnabled()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap());
+}
+
+namespace {
+// A frame of a PictureStack: its showing and hiding tell the stack.
+class StackedPicture : public Picture {
+public:
+    using Picture::Picture;
+    void setVisible(bool visible) override
+    {
+        Picture::setVisible(visible);
+        static_cast<PictureStack*>(parentWidget())->frameChanged();
+    }
+};
+} // namespace
+
+PictureStack::PictureStack(QWidget* parent, const QString& name, QRect rect, QColor ground)
+    : QWidget(parent), m_ground(ground)
+{
+    setObjectName(name);
+    setGeometry(rect);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Picture* PictureStack::addPicture(const QString& name, const QPixmap& pixmap)
+{
+    auto* picture = new StackedPicture(this, name, rect(), pixmap);
+    picture->hide();
+    // Its own updates are off, so that its showing and hiding leave the
+    // window's painting alone; Qt then does not paint it either, and the
+    // stack paints it instead.
+    picture->setUpdatesEnabled(false);
+    picture->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    m_pictures.append(picture);
+    return picture;
+}
+
+Picture* PictureStack::topFrame() const
+{
+    for (auto it = m_pictures.crbegin(); it != m_pictures.crend(); ++it)
+        if ((*it)->isVisibleTo(this))
+            return *it;
+    return nullptr;
+}
+
+void PictureStack::frameChanged()
+{
+    // Showing the next frame and hiding the one before is one change on the
+    // screen: paint when the frame on top changes, at once, rather than
+    // through another round of the event loop.
+    Picture* top = topFrame();
+    if (top == m_shown)
+        return;
+    m_shown = top;
+    if (isVisible())
+        repaint();
+}
+
+void PictureStack::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (Picture* top = topFrame())
+        painter.drawPixmap(0, 0, top->pixmap());
+    else
+        painter.fillRect(event->rect(), m_ground);
 }
 
 QPixmap transparentGlyph(const QPixmap& drawn)

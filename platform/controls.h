@@ -54,6 +54,38 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Pictures of one size lying one over the other in one place, one or none of
+// them showing at a time, on a ground of one colour where none shows: the
+// frames of an animation.
+//
+// How this differs from pictures placed on the window one by one: Qt answers
+// every show or hide of a control by repainting that area of the whole
+// window, and before it paints it works out afresh what each of the window's
+// controls covers. At 55 frames a second that is most of what the animation
+// costs. Here showing or hiding a frame repaints nothing by itself; the stack,
+// which covers its area, repaints just itself with the frame on top (or its
+// ground), and Qt paints it without looking at the rest of the window.
+class PictureStack : public QWidget {
+    Q_OBJECT
+public:
+    PictureStack(QWidget* parent, const QString& name, QRect rect, QColor ground);
+    // A new frame, hidden, covering the stack.
+    Picture* addPicture(const QString& name, const QPixmap& pixmap);
+    // Called by a frame that was shown or hidden.
+    void frameChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture* topFrame() const;
+
+    QColor m_ground;
+    QList<Picture*> m_pictures; // bottom to top
+    Picture* m_shown = nullptr;  // the frame on the screen, or none
 };
 
 // A glyph whose lower-left pixel's colour is transparent, as button pictures are drawn.

@@ -102,17 +102,13 @@ TDisplay::TDisplay()
     setHint(Image1, QStringLiteral("Apparatus"));
     barpic1 = new Picture(this, QStringLiteral("barpic1"), {128, 274, 433, 17}, Pictures::distanceScale());
 
-    // The 26 bubble frames lie one over the other inside the gas tube. They
-    // share a holder of their own size, so that switching two of them (up to
-    // 55 times a second) makes Qt look at 26 pictures, not at the whole window.
-    auto* bubbleHolder = new QWidget(this);
-    bubbleHolder->setObjectName(QStringLiteral("bubbles"));
-    bubbleHolder->setGeometry(56, 122, 39, 76);
-    const QRect bubbleRect{0, 0, 39, 76};
+    // The 26 bubble frames lie one over the other inside the gas tube, on the
+    // tube's blue, and switch up to 55 times a second.
+    auto* bubbleStack = new PictureStack(this, QStringLiteral("bubbles"), {56, 122, 39, 76},
+                                         QColor::fromRgb(Pictures::Ground));
     auto makeBubble = [&](int k) {
-        auto* bubble = new Picture(bubbleHolder, picName("Image", k + 2), bubbleRect, Pictures::bubbleFrame(k));
+        Picture* bubble = bubbleStack->addPicture(picName("Image", k + 2), Pictures::bubbleFrame(k));
         setHint(bubble, QStringLiteral("bubbles"));
-        bubble->hide();
         bubbles[k] = bubble;
     };
     const QRect thermoRect{209, 24, 31, 169};

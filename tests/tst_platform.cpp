@@ -3,6 +3,7 @@
 #include "errorreport.h"
 #include "errors.h"
 #include "eventtimer.h"
+#include "controls.h"
 #include "piegauge.h"
 
 #include <QMessageBox>
@@ -22,6 +23,8 @@ private slots:
     void timerKeepsTickingInModalLoop();
     void pieGauge_data();
     void pieGauge();
+    void pictureStack_data();
+    void pictureStack();
 };
 
 void TestPlatform::errorBoxText_data()
@@ -165,6 +168,63 @@ void TestPlatform::pieGauge()
     gauge.setProgress(progress);
     QCOMPARE(gauge.text(), QString::number(progress) + "%");
     QCOMPARE(gauge.grab().toImage().pixelColor(point), colour);
+}
+
+namespace {
+QPixmap filled(QColor colour)
+{
+    QPixmap p(10, 10);
+    p.fill(colour);
+    return p;
+}
+
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+} // namespace
+
+// Frames 1, 2, 3 (red, green, yellow), bottom to top, in a stack on blue.
+// Each step shows (+k) or hides (-k) frame k; the stack shows the topmost frame showing, and
+// paints once, at once, for each change of that frame and never otherwise.
+void TestPlatform::pictureStack_data()
+{
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QColor>("seen");
+    QTest::addColumn<int>("paints");
+    QTest::newRow("nothing shown: the ground") << QList<int>{} << QColor(Qt::blue) << 0;
+    QTest::newRow("one frame") << QList<int>{+1} << QColor(Qt::red) << 1;
+    QTest::newRow("next shown, then the one before hidden") << QList<int>{+1, +2, -1} << QColor(Qt::green) << 2;
+    QTest::newRow("a lower frame shown under a higher one") << QList<int>{+3, +1} << QColor(Qt::yellow) << 1;
+    QTest::newRow("the higher one hidden over it") << QList<int>{+3, +1, -3} << QColor(Qt::red) << 2;
+    QTest::newRow("last frame hidden: the ground again") << QList<int>{+2, -2} << QColor(Qt::blue) << 2;
+}
+
+void TestPlatform::pictureStack()
+{
+    QFETCH(QList<int>, steps);
+    QFETCH(QColor, seen);
+    QFETCH(int, paints);
+    QWidget window;
+    window.resize(40, 40);
+    auto* stack = new PictureStack(&window, QStringLiteral("stack"), {10, 10, 10, 10}, Qt::blue);
+    QList<Picture*> frames;
+    for (QColor c : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::yellow)})
+        frames.append(stack->addPicture(QStringLiteral("frame"), filled(c)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    stack->installEventFilter(&counter);
+    for (int step : steps)
+        frames[std::abs(step) - 1]->setVisible(step > 0);
+    QCOMPARE(counter.paints, paints);
+    QCOMPARE(window.grab().toImage().pixelColor(15, 15), seen);
 }
 
 VODRIN_TEST_MAIN(TestPlatform)
