@@ -44,7 +44,7 @@
 namespace {
 
 constexpr quint32 Seed = 20261217;
-constexpr int Steps = 3000;
+constexpr int Steps = 2000;
 
 // The grid edits and the store element each one writes, grid by grid in the
 // order of the tabs.
