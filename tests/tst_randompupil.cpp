@@ -96,13 +96,13 @@ Meaning meaningOf(const QString& text)
     }
 }
 
-// How many readings of each chart are needed to print it, and how many marks
-// stand for them on the page.
+// A chart prints when the sum of its readings is above this.
 int printThreshold(int tab) { return tab == 0 || tab == 1 ? 20 : 30; }
 
 // Qt's offscreen platform warns at every resize and raise that it cannot
-// pass them on to a window manager; thousands of such lines would bury the
-// test's own messages.
+// pass them on to a window manager, and the font lookup for other scripts
+// warns about fonts it cannot shape them with; thousands of such lines
+// would bury the test's own messages.
 QtMessageHandler qtTestHandler = nullptr;
 
 void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
