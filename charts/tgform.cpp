@@ -180,6 +180,8 @@ TGForm::TGForm()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientWidth, ClientHeight);
+    // The window is built in its wide layout, and the flag says so.
+    GridShown = true;
     move(241, 119);
     setFont(uiFont(Face::MsSansSerif, pt(8)));
     QPalette p = palette();

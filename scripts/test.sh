@@ -2,9 +2,29 @@
 # Sets everything up on a fresh Debian machine (packages, build) and runs every
 # test: the unit and window tests on Qt's offscreen platform, the fuzzer for a
 # bounded time, and the system tests, which start their own X server and print
-# server and stop them again.
+# server and stop them again. Then it builds the unit and window tests once
+# more with AddressSanitizer and UndefinedBehaviorSanitizer, into build-asan/,
+# and runs them there: any finding fails the run. Arguments go to both ctest
+# runs (for example -R tst_entry).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/setup.sh"
-cd "${BUILD_DIR:-$here/build}"
-ctest --output-on-failure --timeout 900 "$@"
+
+status=0
+(cd "${BUILD_DIR:-$here/build}" && ctest --output-on-failure --timeout 900 "$@") || status=1
+
+# Only the libraries and the test programs, at -O1: enough for the sanitizers
+# to see through the code, and quick to build. ccache, where installed, makes
+# the rebuilds quicker still.
+asan="${ASAN_BUILD_DIR:-$here/build-asan}"
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$here" -B "$asan" -G Ninja -DVODRIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" "${launcher[@]}" >/dev/null
+cmake --build "$asan"
+echo "test: the unit and window tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+(cd "$asan" && ctest --output-on-failure --timeout 900 "$@") || status=1
+
+exit "$status"

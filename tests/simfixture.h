@@ -6,6 +6,8 @@
 #include "testsupport.h"
 
 #include "eventtimer.h"
+#include "model.h"
+#include "piegauge.h"
 #include "program.h"
 #include "startup.h"
 #include "tdisplay.h"
@@ -76,6 +78,39 @@ public:
         qFatal("no lamp visible");
     }
     QScrollBar* bar() const { return control<QScrollBar>("Bar1"); }
+
+    int visibleCount(const char* prefix, int first, int last) const
+    {
+        int n = 0;
+        for (int i = first; i <= last; ++i)
+            n += control((QByteArray(prefix) + QByteArray::number(i)).constData())->isVisible();
+        return n;
+    }
+    QString visibleLamp() const
+    {
+        QString shown;
+        for (const char* name : {"LPic", "CPic", "Gpic", "Bpic", "RPic"})
+            if (control(name)->isVisible())
+                shown += QString::fromLatin1(name);
+        return shown;
+    }
+    // The main window agrees with the formula of the current state: the rate,
+    // the gauge, the bubble speed, the two numbers, exactly one thermometer
+    // (the right one) and exactly one lamp (the current source's).
+    void checkDisplay() const
+    {
+        const int expected = oxygenRate(temperatureFactors()[WaterTemp], Co2Level, LightPower, bar()->value());
+        QCOMPARE(OxygenRate, expected);
+        QCOMPARE(control<PieGauge>("Gauge1")->progress(), gaugeProgress(OxygenRate));
+        QCOMPARE(Forms::Display->timer1().interval(), bubbleInterval(OxygenRate));
+        QCOMPARE(text("CO2label"), QString::number(Co2Level));
+        QCOMPARE(text("Templabel"), QString::number(WaterTemp));
+        QCOMPARE(visibleCount("t", 1, 9), 1);
+        QVERIFY(control((QByteArray("t") + QByteArray::number(WaterTemp / 5)).constData())->isVisible());
+        QCOMPARE(visibleLamp(), QStringList({"LPic", "CPic", "Gpic", "Bpic", "RPic"}).at(lightIndex(LightPower)));
+        QVERIFY(Co2Level >= 0 && Co2Level <= 10);
+        QVERIFY(WaterTemp >= MinTemp && WaterTemp <= 45);
+    }
     void advance(qint64 ms) { clock->advance(ms); }
 
     // Closes the warning with Enter when it appears; counts its showings.

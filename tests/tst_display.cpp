@@ -3,9 +3,6 @@
 // experiment passing on a clock the test advances.
 #include "simfixture.h"
 
-#include "model.h"
-#include "piegauge.h"
-
 #include <QRandomGenerator>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -14,37 +11,9 @@ class TestDisplay : public QObject {
     Q_OBJECT
     SimFixture sim;
 
-    int visibleCount(const char* prefix, int first, int last) const
-    {
-        int n = 0;
-        for (int i = first; i <= last; ++i)
-            n += sim.control((QByteArray(prefix) + QByteArray::number(i)).constData())->isVisible();
-        return n;
-    }
-    QString visibleLamp() const
-    {
-        QString shown;
-        for (const char* name : {"LPic", "CPic", "Gpic", "Bpic", "RPic"})
-            if (sim.control(name)->isVisible())
-                shown += QString::fromLatin1(name);
-        return shown;
-    }
-    // The window agrees with the formula of the current state.
-    void checkConsistent() const
-    {
-        const int expected = oxygenRate(temperatureFactors()[WaterTemp], Co2Level, LightPower, sim.bar()->value());
-        QCOMPARE(OxygenRate, expected);
-        QCOMPARE(sim.control<PieGauge>("Gauge1")->progress(), gaugeProgress(OxygenRate));
-        QCOMPARE(Forms::Display->timer1().interval(), bubbleInterval(OxygenRate));
-        QCOMPARE(sim.text("CO2label"), QString::number(Co2Level));
-        QCOMPARE(sim.text("Templabel"), QString::number(WaterTemp));
-        QCOMPARE(visibleCount("t", 1, 9), 1);
-        QVERIFY(sim.control((QByteArray("t") + QByteArray::number(WaterTemp / 5)).constData())->isVisible());
-        QCOMPARE(visibleLamp().size() > 0, true);
-        QCOMPARE(visibleLamp(), QStringList({"LPic", "CPic", "Gpic", "Bpic", "RPic"}).at(lightIndex(LightPower)));
-        QVERIFY(Co2Level >= 0 && Co2Level <= 10);
-        QVERIFY(WaterTemp >= MinTemp && WaterTemp <= 45);
-    }
+    int visibleCount(const char* prefix, int first, int last) const { return sim.visibleCount(prefix, first, last); }
+    QString visibleLamp() const { return sim.visibleLamp(); }
+    void checkConsistent() const { sim.checkDisplay(); }
 
 private slots:
     void init() { sim.start(); }
