@@ -278,10 +278,14 @@ void TGForm::PrintButtonClick(QObject*)
 
     if (tab == 0) {
         Label49->setText(QStringLiteral("Printing"));
-        // Printing blocks the window: paint the word now, or it never shows.
+        // Paint the word now: it must show also where the print server
+        // answers at once.
         Label49->repaint();
     }
-    const std::unique_ptr<PrintJob> job = PrintService::current().begin();
+    // Drawn at the printer's own resolution, so that with the matching
+    // setting one design unit is 1/300 inch; a printer that gives none is
+    // taken to be the one the setting names.
+    const std::unique_ptr<PrintJob> job = PrintService::current().begin(checked::mul(300, PrintScale));
     // enoughToPrint() has checked the tab.
     static constexpr std::array<void (*)(PageCanvas&, int), 4> charts{printLightChart, printCo2Chart,
                                                                        printTempChart, printDistChart};

@@ -17,8 +17,23 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <QCursor>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -65,6 +80,13 @@ private slots:
     void lineChartOrder_data();
     void lineChartOrder();
     void pageCanvasOnPaper();
+    void resolutionWithoutPrinterValue_data();
+    void resolutionWithoutPrinterValue();
+    void waitKeepsWindowsAliveWithoutInput();
+    void waitGivesUpPastItsBound_data();
+    void waitGivesUpPastItsBound();
+    void printServerFailures_data();
+    void printServerFailures();
 
 private:
     void clickTab(int tab);
@@ -460,6 +482,192 @@ void TestPrinting::pageCanvasOnPaper()
     const int height10 = bottom10 - top10, height20 = bottom20 - top20;
     QVERIFY2(height10 > 50 && height10 < 100, qPrintable(QString::number(height10)));
     QVERIFY2(std::abs(height20 - 2 * height10) < 6, qPrintable(QStringLiteral("%1 %2").arg(height10).arg(height20)));
+}
+
+void TestPrinting::resolutionWithoutPrinterValue_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("dpi");
+    // A printer that gives no resolution of its own is taken to be the one
+    // the setting names: one design unit is 1/300 inch at every setting.
+    QTest::newRow("300 DPI") << 1 << 300;
+    QTest::newRow("600 DPI") << 2 << 600;
+    QTest::newRow("720+ DPI") << 3 << 900;
+}
+
+void TestPrinting::resolutionWithoutPrinterValue()
+{
+    QFETCH(int, scale);
+    QFETCH(int, dpi);
+    PrintScale = scale;
+    Co2Readings[0] = 50;
+    clickTab(1);
+    QCOMPARE(clickPrint(), QString());
+    QCOMPARE(printer.pages().size(), std::size_t(1));
+    QCOMPARE(printer.lastFallbackDpi, dpi);
+}
+
+void TestPrinting::waitKeepsWindowsAliveWithoutInput()
+{
+    // Work that lasts until the test lets it end.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    QLabel* label = Forms::GForm->Label49;
+    QTabBar* tabs = Forms::GForm->Tab2;
+    QLineEdit* first = edit(QStringLiteral("C1"));
+    clickTab(1);
+    first->setFocus();
+    const QString textBefore = first->text();
+
+    struct Seen {
+        bool waiting = false;
+        bool busyCursor = false;
+        int paints = 0;
+        int tab = -1;
+        QString text;
+        bool timerFired = false;
+    } seen;
+    struct PaintCounter : QObject {
+        int* paints;
+        explicit PaintCounter(int* p) : paints(p) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++*paints;
+            return false;
+        }
+    } counter(&seen.paints);
+    label->installEventFilter(&counter);
+
+    QTimer::singleShot(30, [&] {
+        seen.waiting = waitingForPrintServer();
+        seen.busyCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        // The pupil clicks another tab and types: nothing happens.
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        QTest::keyClicks(first, QStringLiteral("7"));
+        seen.tab = tabs->currentIndex();
+        seen.text = first->text();
+        // The windows still repaint, and the timers still run.
+        label->setText(QStringLiteral("waiting"));
+        QTimer::singleShot(60, [release] { *release = true; });
+    });
+    EventTimer timer(nullptr, 10, true, [&seen] { seen.timerFired = true; });
+    QTimer::singleShot(40, [this] { fixture.advance(10); });
+
+    const bool inTime = waitWithoutFreezing(
+        [release](const std::atomic<bool>& stop) {
+            while (!*release && !stop)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        },
+        std::chrono::seconds(5));
+    label->removeEventFilter(&counter);
+
+    QVERIFY(inTime);
+    QVERIFY(seen.waiting);
+    QVERIFY(seen.busyCursor);
+    QCOMPARE(seen.tab, 1);
+    QCOMPARE(seen.text, textBefore);
+    QVERIFY(seen.paints > 0);
+    QVERIFY(seen.timerFired);
+    // Afterwards all is as before.
+    QVERIFY(!waitingForPrintServer());
+    QVERIFY(!QApplication::overrideCursor());
+    clickTab(3);
+}
+
+void TestPrinting::waitGivesUpPastItsBound_data()
+{
+    QTest::addColumn<bool>("workStops");
+    QTest::newRow("work that stops when told") << true;
+    QTest::newRow("work that does not stop: left to itself") << false;
+}
+
+void TestPrinting::waitGivesUpPastItsBound()
+{
+    QFETCH(bool, workStops);
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto sawStop = std::make_shared<std::atomic<bool>>(false);
+    // The bound passes on the test's clock; then the grace second.
+    QTimer::singleShot(20, [this] { fixture.advance(3000); });
+    QTimer::singleShot(40, [this] { fixture.advance(1000); });
+    const bool inTime = waitWithoutFreezing(
+        [release, sawStop, workStops](const std::atomic<bool>& stop) {
+            while (!*release && !(workStops && stop))
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            *sawStop = stop.load();
+        },
+        std::chrono::seconds(3));
+    QVERIFY(!inTime);
+    QVERIFY(!QApplication::overrideCursor());
+    if (workStops)
+        QVERIFY(*sawStop);
+    // A worker that was left to itself still ends on its own things.
+    *release = true;
+    QTRY_VERIFY(*sawStop);
+}
+
+namespace {
+// A print server that takes the connection and never says a word, as one
+// that was stopped.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        path = dir.filePath(QStringLiteral("silent.sock")).toLocal8Bit();
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)
+            qFatal("silent server: %s", std::strerror(errno));
+    }
+    ~SilentServer() { ::close(fd); }
+    QTemporaryDir dir;
+    QByteArray path;
+    int fd = -1;
+};
+} // namespace
+
+void TestPrinting::printServerFailures_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no print server running")
+        << false
+        << "The print server is not running, so nothing can be printed. Ask your teacher to start it\n"
+           "Details: no connection to %1.";
+    QTest::newRow("a print server that does not answer")
+        << true
+        << "The print server does not answer, so nothing was printed. Try again later or ask your teacher\n"
+           "Details: no answer within 5 seconds.";
+}
+
+void TestPrinting::printServerFailures()
+{
+    QFETCH(bool, silent);
+    QFETCH(QString, message);
+    // The real print service, on a server of the test's own.
+    PrintService::install(nullptr);
+    SilentServer server;
+    const QByteArray address = silent ? server.path : server.path + "-none";
+    const QByteArray saved = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", address);
+    LightReadings[0] = 30;
+    clickTab(0);
+
+    QString box;
+    acceptErrorBox(&box);
+    // The server is given its five seconds on the test's clock.
+    QTimer::singleShot(100, [this] { fixture.advance(5000); });
+    QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
+    qputenv("CUPS_SERVER", saved);
+    if (saved.isEmpty())
+        qunsetenv("CUPS_SERVER");
+
+    QCOMPARE(box, message.contains(QLatin1String("%1")) ? message.arg(QString::fromLocal8Bit(address)) : message);
+    // The light chart keeps its word until the next reading, and the readings stay.
+    QCOMPARE(Forms::GForm->Label49->text(), QStringLiteral("Printing"));
+    QCOMPARE(LightReadings[0], 30);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 VODRIN_TEST_MAIN(TestPrinting)
