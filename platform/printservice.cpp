@@ -52,32 +52,32 @@ QString withDetails(const QString& message, const QString& reason)
 
 QString PrintMessage::noPrinter()
 {
-    return QStringLiteral("There is no printer to print on. Install a printer and make it the default one");
+    return QStringLiteral("There is no printer to print on. Install a printer and make it the default one.");
 }
 
 QString PrintMessage::serverNotRunning(const QString& reason)
 {
     return withDetails(QStringLiteral("The print server is not running, so nothing can be printed. "
-                                      "Ask your teacher to start it"),
+                                      "Ask your teacher to start it."),
                        reason);
 }
 
 QString PrintMessage::serverNotAnswering(int seconds)
 {
     return withDetails(QStringLiteral("The print server does not answer, so nothing was printed. "
-                                      "Try again later or ask your teacher"),
+                                      "Try again later or ask your teacher."),
                        QStringLiteral("no answer within %1 seconds").arg(seconds));
 }
 
 QString PrintMessage::notAccepting(const QString& printer, const QString& reason)
 {
-    return withDetails(QStringLiteral("The printer %1 does not accept jobs now, so nothing was printed").arg(printer),
+    return withDetails(QStringLiteral("The printer %1 does not accept jobs now, so nothing was printed.").arg(printer),
                        reason);
 }
 
 QString PrintMessage::notHandedOver(const QString& printer, const QString& reason)
 {
-    return withDetails(QStringLiteral("The page could not be handed over to the printer %1. Try again").arg(printer),
+    return withDetails(QStringLiteral("The page could not be handed over to the printer %1. Try again.").arg(printer),
                        reason);
 }
 

@@ -17,8 +17,6 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick dbus-daemon xclip
   # tests: a private print server that prints into PDF files
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-  # tests: the error box's text, copied from it
-  xclip
   # tests: the fuzzer for number conversion
   clang libclang-rt-dev
   # the Debian package (scripts/package.sh) and its checks

@@ -633,11 +633,11 @@ void TestPrinting::printServerFailures_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no print server running")
         << false
-        << "The print server is not running, so nothing can be printed. Ask your teacher to start it\n"
+        << "The print server is not running, so nothing can be printed. Ask your teacher to start it.\n"
            "Details: no connection to %1.";
     QTest::newRow("a print server that does not answer")
         << true
-        << "The print server does not answer, so nothing was printed. Try again later or ask your teacher\n"
+        << "The print server does not answer, so nothing was printed. Try again later or ask your teacher.\n"
            "Details: no answer within 5 seconds.";
 }
 

@@ -10,10 +10,9 @@
 #
 #   start_cups [--no-queue]   start the server; exports CUPS_SERVER; with
 #                             --no-queue it has no destination at all
-#   add_pdf_queue [DPI|none]  add a PDF queue printing at DPI by default (600
-#                             unless given; "none": its driver names no
-#                             resolution) and make it the default (start_cups
-#                             adds one at 600 unless --no-queue)
+#   add_pdf_queue [DPI]       add a PDF queue printing at DPI by default (600
+#                             unless given) and make it the default
+#                             (start_cups adds one at 600 unless --no-queue)
 #   stop_cups                 stop it and remove everything it made
 #   kill_cupsd                kill the server process at once (SIGKILL), as a
 #                             crash would; restart_cupsd starts it again on
@@ -29,10 +28,11 @@
 #   render_page PDF PNG [DPI] the top-left 2100 x 1500 pixels of the page at
 #                             DPI (300 unless given), from the corner of the
 #                             printable area (the queues print to its edge)
-#   expect_print_message WHAT STARTED PATTERN NAME   (with lib.sh) waits at
-#                             most 15 s from STARTED for the program's error
-#                             box, fails unless its text matches PATTERN,
-#                             closes it; the text is left in $box_text
+#   expect_print_error WHAT STARTED NAME   (with lib.sh) waits at most 15 s
+#                             from STARTED (date +%s.%N) for the program's
+#                             error box, keeps a screenshot error-NAME.png,
+#                             closes it with Enter and checks the program
+#                             goes on
 #   expect_near PNG X Y "r g b" WHAT   fails unless a pixel within 2 of (X, Y)
 #                             has about that colour (edges are anti-aliased)
 #
@@ -183,18 +183,10 @@ EOF
     local ppd
     ppd="$(ls /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd /usr/share/ppd/cups-pdf/CUPS-PDF*.ppd 2>/dev/null | head -n1)"
     [[ -n "$ppd" ]] || _cups_fail "the cups-pdf driver is not installed (printer-driver-cups-pdf)"
-    if [[ "$dpi" == none ]]; then
-        # The same driver without its resolution option.
-        sed '/^\*OpenUI \*Resolution/,/^\*CloseUI: \*Resolution/d; /^\*DefaultResolution/d' "$ppd" \
-            >"$CUPS_DIR/conf/no-resolution.ppd"
-        ppd="$CUPS_DIR/conf/no-resolution.ppd"
-    fi
     lpadmin -p "$CUPS_QUEUE" -v "cups-pdf:/$CUPS_QUEUE" -P "$ppd" -E >"$CUPS_DIR/log/lpadmin.out" 2>&1 \
         || _cups_fail "could not add the PDF queue: $(cat "$CUPS_DIR/log/lpadmin.out")"
-    if [[ "$dpi" != none ]]; then
-        lpadmin -p "$CUPS_QUEUE" -o "Resolution=${dpi}dpi" >>"$CUPS_DIR/log/lpadmin.out" 2>&1 \
-            || _cups_fail "could not set the queue to $dpi dpi: $(cat "$CUPS_DIR/log/lpadmin.out")"
-    fi
+    lpadmin -p "$CUPS_QUEUE" -o "Resolution=${dpi}dpi" >>"$CUPS_DIR/log/lpadmin.out" 2>&1 \
+        || _cups_fail "could not set the queue to $dpi dpi: $(cat "$CUPS_DIR/log/lpadmin.out")"
     lpadmin -d "$CUPS_QUEUE" >>"$CUPS_DIR/log/lpadmin.out" 2>&1 \
         || _cups_fail "could not make the PDF queue the default: $(cat "$CUPS_DIR/log/lpadmin.out")"
     [[ "$(lpstat -d)" == *"$CUPS_QUEUE"* ]] || _cups_fail "the PDF queue is not the default: $(lpstat -d)"
@@ -278,11 +270,8 @@ expect_near() {
     fi
 }
 
-# Waits at most 15 s from STARTED (seconds since the epoch, with fraction)
-# for the error box, keeps its text in $box_text (copied with Ctrl+C, as the
-# box offers), fails unless it matches PATTERN, and closes it.
-expect_print_message() {
-    local what="$1" started="$2" pattern="$3" name="$4"
+expect_print_error() {
+    local what="$1" started="$2" name="$3"
     until [[ -n "$(program_window 'Brenquist School')" ]]; do
         awk -v s="$started" -v n="$(date +%s.%N)" 'BEGIN { exit !(n - s > 15) }' \
             && _cups_fail "no error box within 15 s after $what"
@@ -291,11 +280,7 @@ expect_print_message() {
     local waited
     waited="$(awk -v s="$started" -v n="$(date +%s.%N)" 'BEGIN { printf "%.1f", n - s }')"
     screenshot "$ARTIFACTS/error-$name.png"
-    key ctrl+c
-    box_text="$(xclip -o -selection clipboard 2>/dev/null || true)"
-    grep -qE "$pattern" <<<"$box_text" \
-        || _cups_fail "after $what the error box says '$box_text', not /$pattern/"
-    echo "after $what: the error box in ${waited} s: $(tr '\n' ' ' <<<"$box_text" | sed 's/-\{5,\}//g')"
+    echo "after $what: the error box in ${waited} s"
     key Return
     local tries=0
     while [[ -n "$(program_window 'Brenquist School')" ]]; do

@@ -37,7 +37,7 @@ type_text 40
 
 started="$(date +%s.%N)"
 at 435 17 # Print
-expect_print_message "printing with no printer" "$started" "no printer to print on" no-printer
+expect_print_error "printing with no printer" "$started" no-printer
 
 # A printer is installed while the program runs: the same readings print.
 add_pdf_queue
@@ -48,10 +48,7 @@ reject_jobs
 before="$(pdf_count)"
 started="$(date +%s.%N)"
 at 435 17
-expect_print_message "printing to a server that refuses the job" "$started" \
-    "printer $CUPS_QUEUE does not accept jobs" refused
-# The server's own reason, for the teacher.
-grep -q "Details: closed for the test" <<<"$box_text" || fail "the server's reason is not in '$box_text'"
+expect_print_error "printing to a server that refuses the job" "$started" refused
 [[ "$(pdf_count)" -eq "$before" ]] || fail "a refused job was printed"
 accept_jobs
 print_and_check after-refused

@@ -1,12 +1,13 @@
-# The page at the printer's own resolution. Three queues on one print
-# server: one printing at 600 dpi, one at 300 dpi, and one whose driver names
-# no resolution. The real program prints the carbon dioxide chart on each as
+# The page at the printer's own resolution. Two queues on one print server,
+# one printing at 600 dpi and one at 300 dpi. The real program prints the carbon dioxide chart on each as
 # the default printer, at matching and mismatched settings, and the page is
 # measured in inches: at the matching setting one design unit is 1/300 inch,
 # so the vertical axis stands 400/300 = 1.33 in from the printable area's
 # edge and the horizontal axis ends 2000/300 = 6.67 in from it; at a
 # mismatched setting every position is scaled by setting x 300 / resolution.
-# A queue that names no resolution is taken to be the one the setting names.
+# (The print server gives every queue a default resolution, 300 dpi where
+# its driver names none, so the program's own fallback for a printer without
+# one is left to the unit tests.)
 
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
@@ -17,8 +18,6 @@ start_cups
 q600="$CUPS_QUEUE"
 add_pdf_queue 300
 q300="$CUPS_QUEUE"
-add_pdf_queue none
-qnone="$CUPS_QUEUE"
 start_x
 start_program "$program"
 
@@ -63,9 +62,8 @@ print_on "$q300" 2 300 "300dpi-setting600"     # twice the size
 setting 1
 print_on "$q300" 1 300 "300dpi-setting300"     # matching: 1.33 in
 print_on "$q600" 1 600 "600dpi-setting300"     # half the size
-print_on "$qnone" 1 300 "none-setting300"      # taken as 300 dpi
 setting 3
-print_on "$qnone" 3 900 "none-setting720"      # taken as 900 dpi
+print_on "$q600" 3 600 "600dpi-setting720"     # one and a half times the size
 
 # At the matching setting the chart has its designed width: the horizontal
 # axis ends 6.67 in from the edge.

@@ -1,6 +1,7 @@
 # Printing while the print server fails as real ones do: stopped, hung for a
 # moment, killed while it takes the page and just after, gone altogether.
-# Each time the real program ends in the right message within 15 s, never
+# Each time the real program ends in its error box within 15 s (the texts
+# of the messages are the unit tests' business), never
 # freezes (the windows take no clicks meanwhile and come back afterwards),
 # loses no reading, never passes a lost page as printed, and prints the very
 # same readings once the server is back.
@@ -39,10 +40,6 @@ check_page() {
     expect_near "$ARTIFACTS/$1.png" 550 730 "255 255 255" "$1: above the candle bar"
 }
 
-not_answering='print server does not answer'
-not_running='print server is not running'
-not_handed_over='could not be handed over'
-
 # 1. A stopped server: the program waits a few seconds, then says so. The
 #    pupil's click on another tab meanwhile is not taken: the next page is
 #    still the light chart.
@@ -50,7 +47,7 @@ pause_cupsd
 started="$(date +%s.%N)"
 at 435 17 # Print
 at 170 17 # the carbon dioxide tab, while the program waits
-expect_print_message "printing on a stopped server" "$started" "$not_answering" stopped
+expect_print_error "printing on a stopped server" "$started" stopped
 resume_cupsd
 print_and_check after-stopped
 
@@ -73,10 +70,10 @@ started="$(date +%s.%N)"
 at 435 17
 sleep 1.5
 kill_cupsd
-expect_print_message "the server was killed during printing" "$started" "$not_running|$not_handed_over" killed-during
+expect_print_error "the server was killed during printing" "$started" killed-during
 started="$(date +%s.%N)"
 at 435 17
-expect_print_message "printing with no server" "$started" "$not_running" absent
+expect_print_error "printing with no server" "$started" absent
 restart_cupsd
 print_and_check after-killed
 
@@ -94,13 +91,12 @@ until (($(spooled) > documents)); do
 done
 kill_cupsd
 sleep 1
-box_text=""
 for _ in $(seq 140); do
     [[ -n "$(program_window 'Brenquist School')" ]] && break
     sleep 0.1
 done
 if [[ -n "$(program_window 'Brenquist School')" ]]; then
-    expect_print_message "the server was killed as the page reached it" "$started" "$not_handed_over|$not_running" killed-after
+    expect_print_error "the server was killed as the page reached it" "$started" killed-after
     restart_cupsd
     sleep 2
     # What the server kept of the lost job may print; the pupil prints again.
