@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cups/cups.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -87,6 +89,8 @@ private slots:
     void waitGivesUpPastItsBound();
     void printServerFailures_data();
     void printServerFailures();
+    void printServerAnswers_data();
+    void printServerAnswers();
 
 private:
     void clickTab(int tab);
@@ -668,6 +672,213 @@ void TestPrinting::printServerFailures()
     QCOMPARE(Forms::GForm->Label49->text(), QStringLiteral("Printing"));
     QCOMPARE(LightReadings[0], 30);
     QVERIFY(!QApplication::overrideCursor());
+}
+
+namespace {
+// A print server of the test's own that speaks just enough IPP for one
+// print, and can be told to answer each step as a failing server would.
+class FakePrintServer {
+public:
+    enum class Fault { None, NotAccepting, CreateRefused, JobLost, SilentAfterDocument };
+
+    explicit FakePrintServer(Fault fault) : m_fault(fault)
+    {
+        m_path = m_dir.filePath(QStringLiteral("ipp.sock")).toStdString();
+        m_listen = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, m_path.c_str(), sizeof address.sun_path - 1);
+        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(m_listen, 8) != 0)
+            qFatal("fake print server: %s", std::strerror(errno));
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FakePrintServer()
+    {
+        m_quit = true;
+        m_thread.join();
+        ::close(m_listen);
+    }
+    QByteArray path() const { return QByteArray::fromStdString(m_path); }
+    int documentBytes() const { return m_documentBytes; }
+
+private:
+    void run()
+    {
+        while (!m_quit) {
+            pollfd ready{m_listen, POLLIN, 0};
+            if (::poll(&ready, 1, 20) <= 0)
+                continue;
+            if (http_t* http = httpAcceptConnection(m_listen, 1)) {
+                while (!m_quit && serve(http)) {
+                }
+                httpClose(http);
+            }
+        }
+    }
+
+    // One request; false when the connection is over.
+    bool serve(http_t* http)
+    {
+        char resource[1024];
+        pollfd ready{httpGetFd(http), POLLIN, 0};
+        while (!m_quit && ::poll(&ready, 1, 20) == 0) {
+        }
+        if (m_quit || httpReadRequest(http, resource, sizeof resource) != HTTP_STATE_POST)
+            return false;
+        http_status_t status;
+        while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
+        }
+        if (status != HTTP_STATUS_OK)
+            return false;
+        if (httpGetExpect(http) == HTTP_STATUS_CONTINUE)
+            httpWriteResponse(http, HTTP_STATUS_CONTINUE);
+        ipp_t* request = ippNew();
+        ipp_state_t state;
+        while ((state = ippRead(http, request)) != IPP_STATE_DATA)
+            if (state == IPP_STATE_ERROR) {
+                ippDelete(request);
+                return false;
+            }
+        const ipp_op_t op = ippGetOperation(request);
+        if (op == IPP_OP_SEND_DOCUMENT) {
+            char buffer[8192];
+            ssize_t got;
+            while ((got = httpRead2(http, buffer, sizeof buffer)) > 0)
+                m_documentBytes += int(got);
+            if (m_fault == Fault::SilentAfterDocument) {
+                ippDelete(request);
+                while (!m_quit)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return false;
+            }
+        }
+        ipp_t* response = ippNewResponse(request);
+        answer(op, response);
+        ippDelete(request);
+        httpClearFields(http);
+        httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+        httpSetLength(http, ippLength(response));
+        bool written = httpWriteResponse(http, HTTP_STATUS_OK) == 0;
+        while (written && (state = ippWrite(http, response)) != IPP_STATE_DATA)
+            written = state != IPP_STATE_ERROR;
+        ippDelete(response);
+        return written;
+    }
+
+    void answer(ipp_op_t op, ipp_t* response)
+    {
+        auto describePrinter = [this, response] {
+            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "classroom");
+            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_URI, "printer-uri-supported", nullptr,
+                         "ipp://localhost/printers/classroom");
+            ippAddInteger(response, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+            ippAddBoolean(response, IPP_TAG_PRINTER, "printer-is-accepting-jobs", m_fault != Fault::NotAccepting);
+            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-state-message", nullptr,
+                         m_fault == Fault::NotAccepting ? "out of paper" : "");
+            ippAddResolution(response, IPP_TAG_PRINTER, "printer-resolution-default", IPP_RES_PER_INCH, 360, 360);
+            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-default", nullptr, "iso_a4_210x297mm");
+        };
+        switch (op) {
+        case IPP_OP_CUPS_GET_DEFAULT:
+        case IPP_OP_GET_PRINTER_ATTRIBUTES:
+            describePrinter();
+            break;
+        case IPP_OP_CREATE_JOB:
+            if (m_fault == Fault::CreateRefused) {
+                ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_POSSIBLE);
+                ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, "disk full");
+                break;
+            }
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", 7);
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_HELD);
+            break;
+        case IPP_OP_SEND_DOCUMENT:
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", 7);
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_PENDING);
+            break;
+        case IPP_OP_GET_JOB_ATTRIBUTES:
+            if (m_fault == Fault::JobLost) {
+                ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);
+                ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, "Job #7 does not exist.");
+                break;
+            }
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_PENDING);
+            break;
+        default:
+            ippSetStatusCode(response, IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED);
+        }
+    }
+
+    Fault m_fault;
+    QTemporaryDir m_dir;
+    std::string m_path;
+    int m_listen = -1;
+    std::atomic<bool> m_quit{false};
+    std::atomic<int> m_documentBytes{0};
+    std::thread m_thread;
+};
+} // namespace
+
+void TestPrinting::printServerAnswers_data()
+{
+    using F = FakePrintServer::Fault;
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("message"); // empty: printed
+    QTest::newRow("printed at the printer's own 360 dpi") << int(F::None) << QString();
+    QTest::newRow("printer not accepting jobs")
+        << int(F::NotAccepting)
+        << "The printer classroom does not accept jobs now, so nothing was printed.\nDetails: out of paper.";
+    QTest::newRow("job refused") << int(F::CreateRefused)
+                                 << "The page could not be handed over to the printer classroom. Try again.\n"
+                                    "Details: disk full.";
+    QTest::newRow("server has no record of the job after the hand-over")
+        << int(F::JobLost)
+        << "The page could not be handed over to the printer classroom. Try again.\n"
+           "Details: Job #7 does not exist.";
+    QTest::newRow("server silent after taking the page")
+        << int(F::SilentAfterDocument)
+        << "The print server does not answer, so nothing was printed. Try again later or ask your teacher.\n"
+           "Details: no answer within 8 seconds.";
+}
+
+void TestPrinting::printServerAnswers()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, message);
+    PrintService::install(nullptr);
+    auto& system = dynamic_cast<SystemPrintService&>(PrintService::current());
+    FakePrintServer server{FakePrintServer::Fault(fault)};
+    const QByteArray saved = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", server.path());
+    Co2Readings[2] = 40;
+    clickTab(1);
+
+    QString box;
+    acceptErrorBox(&box);
+    // The hand-over is given its eight seconds on the test's clock, once the
+    // server has the page.
+    QTimer silence;
+    QObject::connect(&silence, &QTimer::timeout, [&] {
+        if (server.documentBytes() > 0) {
+            silence.stop();
+            fixture.advance(8000);
+        }
+    });
+    if (FakePrintServer::Fault(fault) == FakePrintServer::Fault::SilentAfterDocument)
+        silence.start(20);
+    QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
+    qputenv("CUPS_SERVER", saved);
+    if (saved.isEmpty())
+        qunsetenv("CUPS_SERVER");
+    if (message.isEmpty()) {
+        closeStrayModals(); // no error box
+        QCOMPARE(box, QString());
+        QCOMPARE(system.lastResolution(), 360);
+        QVERIFY(server.documentBytes() > 1000);
+    } else {
+        QCOMPARE(box, message);
+    }
+    QCOMPARE(Co2Readings[2], 40);
 }
 
 VODRIN_TEST_MAIN(TestPrinting)
