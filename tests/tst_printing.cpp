@@ -679,7 +679,7 @@ namespace {
 // print, and can be told to answer each step as a failing server would.
 class FakePrintServer {
 public:
-    enum class Fault { None, NotAccepting, CreateRefused, JobLost, SilentAfterDocument };
+    enum class Fault { None, NoResolution, NotAccepting, CreateRefused, JobLost, SilentAfterDocument };
 
     explicit FakePrintServer(Fault fault) : m_fault(fault)
     {
@@ -775,7 +775,8 @@ private:
             ippAddBoolean(response, IPP_TAG_PRINTER, "printer-is-accepting-jobs", m_fault != Fault::NotAccepting);
             ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-state-message", nullptr,
                          m_fault == Fault::NotAccepting ? "out of paper" : "");
-            ippAddResolution(response, IPP_TAG_PRINTER, "printer-resolution-default", IPP_RES_PER_INCH, 360, 360);
+            if (m_fault != Fault::NoResolution)
+                ippAddResolution(response, IPP_TAG_PRINTER, "printer-resolution-default", IPP_RES_PER_INCH, 360, 360);
             ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-default", nullptr, "iso_a4_210x297mm");
         };
         switch (op) {
@@ -824,27 +825,34 @@ void TestPrinting::printServerAnswers_data()
     using F = FakePrintServer::Fault;
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("message"); // empty: printed
-    QTest::newRow("printed at the printer's own 360 dpi") << int(F::None) << QString();
+    QTest::addColumn<int>("dpi");         // the page's resolution when printed
+    QTest::newRow("printed at the printer's own 360 dpi") << int(F::None) << QString() << 360;
+    // At the setting 2: taken as a 600 dpi printer.
+    QTest::newRow("printer naming no resolution") << int(F::NoResolution) << QString() << 600;
     QTest::newRow("printer not accepting jobs")
         << int(F::NotAccepting)
-        << "The printer classroom does not accept jobs now, so nothing was printed.\nDetails: out of paper.";
+        << "The printer classroom does not accept jobs now, so nothing was printed.\nDetails: out of paper." << 0;
     QTest::newRow("job refused") << int(F::CreateRefused)
                                  << "The page could not be handed over to the printer classroom. Try again.\n"
-                                    "Details: disk full.";
+                                    "Details: disk full."
+                                 << 0;
     QTest::newRow("server has no record of the job after the hand-over")
         << int(F::JobLost)
         << "The page could not be handed over to the printer classroom. Try again.\n"
-           "Details: Job #7 does not exist.";
+           "Details: Job #7 does not exist."
+        << 0;
     QTest::newRow("server silent after taking the page")
         << int(F::SilentAfterDocument)
         << "The print server does not answer, so nothing was printed. Try again later or ask your teacher.\n"
-           "Details: no answer within 8 seconds.";
+           "Details: no answer within 8 seconds."
+        << 0;
 }
 
 void TestPrinting::printServerAnswers()
 {
     QFETCH(int, fault);
     QFETCH(QString, message);
+    QFETCH(int, dpi);
     PrintService::install(nullptr);
     auto& system = dynamic_cast<SystemPrintService&>(PrintService::current());
     FakePrintServer server{FakePrintServer::Fault(fault)};
@@ -873,7 +881,7 @@ void TestPrinting::printServerAnswers()
     if (message.isEmpty()) {
         closeStrayModals(); // no error box
         QCOMPARE(box, QString());
-        QCOMPARE(system.lastResolution(), 360);
+        QCOMPARE(system.lastResolution(), dpi);
         QVERIFY(server.documentBytes() > 1000);
     } else {
         QCOMPARE(box, message);
