@@ -278,8 +278,8 @@ void TGForm::PrintButtonClick(QObject*)
 
     if (tab == 0) {
         Label49->setText(QStringLiteral("Printing"));
-        // Paint the word now: it must show also where the print server
-        // answers at once.
+        // Painted now: a print server that answers at once leaves the event
+        // loop no time to paint it.
         Label49->repaint();
     }
     // Drawn at the printer's own resolution, so that with the matching
