@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cups/cups.h>
 
@@ -86,9 +87,11 @@ QString PrintMessage::notHandedOver(const QString& printer, const QString& reaso
 
 namespace {
 
-// Keeps every click, key and close request away from the windows while the
-// program waits; a modal window that opens meanwhile (the plant can die
-// while a page prints) takes its input as usual.
+// Keeps every click and key away from the windows while the program waits;
+// a modal window that opens meanwhile (the plant can die while a page
+// prints) takes its input as usual. Close requests pass: Qt delivers the
+// program's own closing of a window the same way as the window manager's,
+// and closing the chart window only hides it.
 class InputBlocker : public QObject {
 public:
     bool active = true;
@@ -112,19 +115,20 @@ protected:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-        case QEvent::Close:
             break;
         default:
             return false;
         }
+        // Events reach a window's QWindow first, then its widgets.
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != modalAtStart) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && (widget == modal || modal->isAncestorOf(widget)))
                 return false;
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (window && window == modal->windowHandle())
+                return false;
         }
-        if (event->type() == QEvent::Close && !event->spontaneous())
-            return false; // the program closing its own windows
         event->ignore();
         return true;
     }

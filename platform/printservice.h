@@ -73,8 +73,8 @@ QString notHandedOver(const QString& printer, const QString& reason);
 // Runs work on a worker thread and waits for it at most `bound` (on the
 // timers' clock, which tests move themselves), keeping
 // the program alive meanwhile: the windows repaint and the timers fire, the
-// pointer shows the busy cursor, and no window takes a click, a key or a
-// close request (as under a modal dialog, but with none on show). Returns
+// pointer shows the busy cursor, and no window takes a click or a key (as
+// under a modal dialog, but with none on show). Returns
 // true when the work ended within the bound. Past the bound `stop` is set;
 // work must then end soon, and the wait gives up on it after a short grace
 // (the work must own everything it touches). The work's own exceptions are

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <QCursor>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -85,6 +86,7 @@ private slots:
     void resolutionWithoutPrinterValue_data();
     void resolutionWithoutPrinterValue();
     void waitKeepsWindowsAliveWithoutInput();
+    void waitLetsADialogOpenedMeanwhileTakeKeys();
     void waitGivesUpPastItsBound_data();
     void waitGivesUpPastItsBound();
     void printServerFailures_data();
@@ -576,6 +578,31 @@ void TestPrinting::waitKeepsWindowsAliveWithoutInput()
     QVERIFY(!waitingForPrintServer());
     QVERIFY(!QApplication::overrideCursor());
     clickTab(3);
+}
+
+void TestPrinting::waitLetsADialogOpenedMeanwhileTakeKeys()
+{
+    // A timer may open a modal dialog while the program waits (the plant
+    // dies): that dialog takes its keys, or it could never be closed.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    int result = -1;
+    QTimer::singleShot(20, [&result, release] {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Meanwhile"), QStringLiteral("Opened meanwhile"),
+                        QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("Meanwhile"));
+        pressWhenModal(Qt::Key_Return);
+        result = box.exec();
+        *release = true;
+    });
+    const bool inTime = waitWithoutFreezing(
+        [release](const std::atomic<bool>& stop) {
+            while (!*release && !stop)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        },
+        std::chrono::seconds(5));
+    QVERIFY(inTime);
+    QCOMPARE(result, int(QMessageBox::Ok));
+    QCOMPARE(fixture.strayModal, QString()); // closed by its key, not by the fixture's watchdog
 }
 
 void TestPrinting::waitGivesUpPastItsBound_data()
