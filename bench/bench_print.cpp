@@ -8,6 +8,7 @@
 // its own:
 //   bash tests/system/cups.sh run build/bench/bench_print
 
+#include "errors.h"
 #include "printservice.h"
 #include "readings.h"
 #include "startup.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -54,14 +54,18 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareApplication(app);
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        std::fprintf(stderr, "bench_print: no default printer; run it as\n"
-                             "  bash tests/system/cups.sh run %s\n", argv[0]);
-        return 2;
-    }
     auto* service = dynamic_cast<SystemPrintService*>(&PrintService::current());
     if (!service)
         return 2;
+    // An empty page first: it tells whether there is a printer at all.
+    auto empty = [service] { service->begin(900)->end(); };
+    try {
+        empty();
+    } catch (const Error& error) {
+        std::fprintf(stderr, "bench_print: %s\nrun it as\n  bash tests/system/cups.sh run %s\n",
+                     error.what(), argv[0]);
+        return 2;
+    }
 
     createWindows();
     TGForm* form = Forms::GForm;
@@ -72,8 +76,6 @@ int main(int argc, char** argv)
 
     // Warm up both paths once: the first print loads fonts and the driver's settings.
     form->PrintButton->click();
-    auto empty = [service] { service->begin()->end(); };
-    empty();
 
     // Taken in turns, so that the print server's own load weighs on both alike.
     Result baseline, chart;

@@ -278,10 +278,14 @@ void TGForm::PrintButtonClick(QObject*)
 
     if (tab == 0) {
         Label49->setText(QStringLiteral("Printing"));
-        // Printing blocks the window: paint the word now, or it never shows.
+        // Painted now: a print server that answers at once leaves the event
+        // loop no time to paint it.
         Label49->repaint();
     }
-    const std::unique_ptr<PrintJob> job = PrintService::current().begin();
+    // Drawn at the printer's own resolution, so that with the matching
+    // setting one design unit is 1/300 inch; a printer that gives none is
+    // taken to be the one the setting names.
+    const std::unique_ptr<PrintJob> job = PrintService::current().begin(checked::mul(300, PrintScale));
     // enoughToPrint() has checked the tab.
     static constexpr std::array<void (*)(PageCanvas&, int), 4> charts{printLightChart, printCo2Chart,
                                                                        printTempChart, printDistChart};

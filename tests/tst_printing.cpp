@@ -17,8 +17,26 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <QCursor>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cups/cups.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -65,6 +83,16 @@ private slots:
     void lineChartOrder_data();
     void lineChartOrder();
     void pageCanvasOnPaper();
+    void resolutionWithoutPrinterValue_data();
+    void resolutionWithoutPrinterValue();
+    void waitKeepsWindowsAliveWithoutInput();
+    void waitLetsADialogOpenedMeanwhileTakeKeys();
+    void waitGivesUpPastItsBound_data();
+    void waitGivesUpPastItsBound();
+    void printServerFailures_data();
+    void printServerFailures();
+    void printServerAnswers_data();
+    void printServerAnswers();
 
 private:
     void clickTab(int tab);
@@ -460,6 +488,432 @@ void TestPrinting::pageCanvasOnPaper()
     const int height10 = bottom10 - top10, height20 = bottom20 - top20;
     QVERIFY2(height10 > 50 && height10 < 100, qPrintable(QString::number(height10)));
     QVERIFY2(std::abs(height20 - 2 * height10) < 6, qPrintable(QStringLiteral("%1 %2").arg(height10).arg(height20)));
+}
+
+void TestPrinting::resolutionWithoutPrinterValue_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("dpi");
+    // A printer that gives no resolution of its own is taken to be the one
+    // the setting names: one design unit is 1/300 inch at every setting.
+    QTest::newRow("300 DPI") << 1 << 300;
+    QTest::newRow("600 DPI") << 2 << 600;
+    QTest::newRow("720+ DPI") << 3 << 900;
+}
+
+void TestPrinting::resolutionWithoutPrinterValue()
+{
+    QFETCH(int, scale);
+    QFETCH(int, dpi);
+    PrintScale = scale;
+    Co2Readings[0] = 50;
+    clickTab(1);
+    QCOMPARE(clickPrint(), QString());
+    QCOMPARE(printer.pages().size(), std::size_t(1));
+    QCOMPARE(printer.lastFallbackDpi, dpi);
+}
+
+void TestPrinting::waitKeepsWindowsAliveWithoutInput()
+{
+    // Work that lasts until the test lets it end.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    QLabel* label = Forms::GForm->Label49;
+    QTabBar* tabs = Forms::GForm->Tab2;
+    QLineEdit* first = edit(QStringLiteral("C1"));
+    clickTab(1);
+    first->setFocus();
+    const QString textBefore = first->text();
+
+    struct Seen {
+        bool waiting = false;
+        bool busyCursor = false;
+        int paints = 0;
+        int tab = -1;
+        QString text;
+        bool timerFired = false;
+    } seen;
+    struct PaintCounter : QObject {
+        int* paints;
+        explicit PaintCounter(int* p) : paints(p) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++*paints;
+            return false;
+        }
+    } counter(&seen.paints);
+    label->installEventFilter(&counter);
+
+    QTimer::singleShot(30, [&] {
+        seen.waiting = waitingForPrintServer();
+        seen.busyCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        // The pupil clicks another tab and types: nothing happens.
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        QTest::keyClicks(first, QStringLiteral("7"));
+        seen.tab = tabs->currentIndex();
+        seen.text = first->text();
+        // The windows still repaint, and the timers still run.
+        label->setText(QStringLiteral("waiting"));
+        QTimer::singleShot(60, [release] { *release = true; });
+    });
+    EventTimer timer(nullptr, 10, true, [&seen] { seen.timerFired = true; });
+    QTimer::singleShot(40, [this] { fixture.advance(10); });
+
+    const bool inTime = waitWithoutFreezing(
+        [release](const std::atomic<bool>& stop) {
+            while (!*release && !stop)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        },
+        std::chrono::seconds(5));
+    label->removeEventFilter(&counter);
+
+    QVERIFY(inTime);
+    QVERIFY(seen.waiting);
+    QVERIFY(seen.busyCursor);
+    QCOMPARE(seen.tab, 1);
+    QCOMPARE(seen.text, textBefore);
+    QVERIFY(seen.paints > 0);
+    QVERIFY(seen.timerFired);
+    // Afterwards all is as before.
+    QVERIFY(!waitingForPrintServer());
+    QVERIFY(!QApplication::overrideCursor());
+    clickTab(3);
+}
+
+void TestPrinting::waitLetsADialogOpenedMeanwhileTakeKeys()
+{
+    // A timer may open a modal dialog while the program waits (the plant
+    // dies): that dialog takes its keys, or it could never be closed.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    int result = -1;
+    QTimer::singleShot(20, [&result, release] {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Meanwhile"), QStringLiteral("Opened meanwhile"),
+                        QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("Meanwhile"));
+        pressWhenModal(Qt::Key_Return);
+        result = box.exec();
+        *release = true;
+    });
+    const bool inTime = waitWithoutFreezing(
+        [release](const std::atomic<bool>& stop) {
+            while (!*release && !stop)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        },
+        std::chrono::seconds(5));
+    QVERIFY(inTime);
+    QCOMPARE(result, int(QMessageBox::Ok));
+    QCOMPARE(fixture.strayModal, QString()); // closed by its key, not by the fixture's watchdog
+}
+
+void TestPrinting::waitGivesUpPastItsBound_data()
+{
+    QTest::addColumn<bool>("workStops");
+    QTest::newRow("work that stops when told") << true;
+    QTest::newRow("work that does not stop: left to itself") << false;
+}
+
+void TestPrinting::waitGivesUpPastItsBound()
+{
+    QFETCH(bool, workStops);
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto sawStop = std::make_shared<std::atomic<bool>>(false);
+    // The bound passes on the test's clock; then the grace second.
+    QTimer::singleShot(20, [this] { fixture.advance(3000); });
+    QTimer::singleShot(40, [this] { fixture.advance(1000); });
+    const bool inTime = waitWithoutFreezing(
+        [release, sawStop, workStops](const std::atomic<bool>& stop) {
+            while (!*release && !(workStops && stop))
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            *sawStop = stop.load();
+        },
+        std::chrono::seconds(3));
+    QVERIFY(!inTime);
+    QVERIFY(!QApplication::overrideCursor());
+    if (workStops)
+        QVERIFY(*sawStop);
+    // A worker that was left to itself still ends on its own things.
+    *release = true;
+    QTRY_VERIFY(*sawStop);
+}
+
+namespace {
+// A print server that takes the connection and never says a word, as one
+// that was stopped.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        path = dir.filePath(QStringLiteral("silent.sock")).toLocal8Bit();
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)
+            qFatal("silent server: %s", std::strerror(errno));
+    }
+    ~SilentServer() { ::close(fd); }
+    QTemporaryDir dir;
+    QByteArray path;
+    int fd = -1;
+};
+} // namespace
+
+void TestPrinting::printServerFailures_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no print server running")
+        << false
+        << "The print server is not running, so nothing can be printed. Ask your teacher to start it.\n"
+           "Details: no connection to %1.";
+    QTest::newRow("a print server that does not answer")
+        << true
+        << "The print server does not answer, so nothing was printed. Try again later or ask your teacher.\n"
+           "Details: no answer within 5 seconds.";
+}
+
+void TestPrinting::printServerFailures()
+{
+    QFETCH(bool, silent);
+    QFETCH(QString, message);
+    // The real print service, on a server of the test's own.
+    PrintService::install(nullptr);
+    SilentServer server;
+    const QByteArray address = silent ? server.path : server.path + "-none";
+    const QByteArray saved = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", address);
+    LightReadings[0] = 30;
+    clickTab(0);
+
+    QString box;
+    acceptErrorBox(&box);
+    // The server is given its five seconds on the test's clock.
+    QTimer::singleShot(100, [this] { fixture.advance(5000); });
+    QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
+    qputenv("CUPS_SERVER", saved);
+    if (saved.isEmpty())
+        qunsetenv("CUPS_SERVER");
+
+    QCOMPARE(box, message.contains(QLatin1String("%1")) ? message.arg(QString::fromLocal8Bit(address)) : message);
+    // The light chart keeps its word until the next reading, and the readings stay.
+    QCOMPARE(Forms::GForm->Label49->text(), QStringLiteral("Printing"));
+    QCOMPARE(LightReadings[0], 30);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+namespace {
+// A print server of the test's own that speaks just enough IPP for one
+// print, and can be told to answer each step as a failing server would.
+class FakePrintServer {
+public:
+    enum class Fault { None, NoResolution, NotAccepting, CreateRefused, JobLost, SilentAfterDocument };
+
+    explicit FakePrintServer(Fault fault) : m_fault(fault)
+    {
+        m_path = m_dir.filePath(QStringLiteral("ipp.sock")).toStdString();
+        m_listen = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, m_path.c_str(), sizeof address.sun_path - 1);
+        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(m_listen, 8) != 0)
+            qFatal("fake print server: %s", std::strerror(errno));
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FakePrintServer()
+    {
+        m_quit = true;
+        m_thread.join();
+        ::close(m_listen);
+    }
+    QByteArray path() const { return QByteArray::fromStdString(m_path); }
+    int documentBytes() const { return m_documentBytes; }
+
+private:
+    void run()
+    {
+        while (!m_quit) {
+            pollfd ready{m_listen, POLLIN, 0};
+            if (::poll(&ready, 1, 20) <= 0)
+                continue;
+            if (http_t* http = httpAcceptConnection(m_listen, 1)) {
+                while (!m_quit && serve(http)) {
+                }
+                httpClose(http);
+            }
+        }
+    }
+
+    // One request; false when the connection is over.
+    bool serve(http_t* http)
+    {
+        char resource[1024];
+        pollfd ready{httpGetFd(http), POLLIN, 0};
+        while (!m_quit && ::poll(&ready, 1, 20) == 0) {
+        }
+        if (m_quit || httpReadRequest(http, resource, sizeof resource) != HTTP_STATE_POST)
+            return false;
+        http_status_t status;
+        while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
+        }
+        if (status != HTTP_STATUS_OK)
+            return false;
+        if (httpGetExpect(http) == HTTP_STATUS_CONTINUE)
+            httpWriteResponse(http, HTTP_STATUS_CONTINUE);
+        ipp_t* request = ippNew();
+        ipp_state_t state;
+        while ((state = ippRead(http, request)) != IPP_STATE_DATA)
+            if (state == IPP_STATE_ERROR) {
+                ippDelete(request);
+                return false;
+            }
+        const ipp_op_t op = ippGetOperation(request);
+        if (op == IPP_OP_SEND_DOCUMENT) {
+            char buffer[8192];
+            ssize_t got;
+            while ((got = httpRead2(http, buffer, sizeof buffer)) > 0)
+                m_documentBytes += int(got);
+            if (m_fault == Fault::SilentAfterDocument) {
+                ippDelete(request);
+                while (!m_quit)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return false;
+            }
+        }
+        ipp_t* response = ippNewResponse(request);
+        answer(op, response);
+        ippDelete(request);
+        httpClearFields(http);
+        httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+        httpSetLength(http, ippLength(response));
+        bool written = httpWriteResponse(http, HTTP_STATUS_OK) == 0;
+        while (written && (state = ippWrite(http, response)) != IPP_STATE_DATA)
+            written = state != IPP_STATE_ERROR;
+        ippDelete(response);
+        return written;
+    }
+
+    void answer(ipp_op_t op, ipp_t* response)
+    {
+        auto describePrinter = [this, response] {
+            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "classroom");
+            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_URI, "printer-uri-supported", nullptr,
+                         "ipp://localhost/printers/classroom");
+            ippAddInteger(response, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+            ippAddBoolean(response, IPP_TAG_PRINTER, "printer-is-accepting-jobs", m_fault != Fault::NotAccepting);
+            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-state-message", nullptr,
+                         m_fault == Fault::NotAccepting ? "out of paper" : "");
+            if (m_fault != Fault::NoResolution)
+                ippAddResolution(response, IPP_TAG_PRINTER, "printer-resolution-default", IPP_RES_PER_INCH, 360, 360);
+            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-default", nullptr, "iso_a4_210x297mm");
+        };
+        switch (op) {
+        case IPP_OP_CUPS_GET_DEFAULT:
+        case IPP_OP_GET_PRINTER_ATTRIBUTES:
+            describePrinter();
+            break;
+        case IPP_OP_CREATE_JOB:
+            if (m_fault == Fault::CreateRefused) {
+                ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_POSSIBLE);
+                ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, "disk full");
+                break;
+            }
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", 7);
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_HELD);
+            break;
+        case IPP_OP_SEND_DOCUMENT:
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", 7);
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_PENDING);
+            break;
+        case IPP_OP_GET_JOB_ATTRIBUTES:
+            if (m_fault == Fault::JobLost) {
+                ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);
+                ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, "Job #7 does not exist.");
+                break;
+            }
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_PENDING);
+            break;
+        default:
+            ippSetStatusCode(response, IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED);
+        }
+    }
+
+    Fault m_fault;
+    QTemporaryDir m_dir;
+    std::string m_path;
+    int m_listen = -1;
+    std::atomic<bool> m_quit{false};
+    std::atomic<int> m_documentBytes{0};
+    std::thread m_thread;
+};
+} // namespace
+
+void TestPrinting::printServerAnswers_data()
+{
+    using F = FakePrintServer::Fault;
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("message"); // empty: printed
+    QTest::addColumn<int>("dpi");         // the page's resolution when printed
+    QTest::newRow("printed at the printer's own 360 dpi") << int(F::None) << QString() << 360;
+    // At the setting 2: taken as a 600 dpi printer.
+    QTest::newRow("printer naming no resolution") << int(F::NoResolution) << QString() << 600;
+    QTest::newRow("printer not accepting jobs")
+        << int(F::NotAccepting)
+        << "The printer classroom does not accept jobs now, so nothing was printed.\nDetails: out of paper." << 0;
+    QTest::newRow("job refused") << int(F::CreateRefused)
+                                 << "The page could not be handed over to the printer classroom. Try again.\n"
+                                    "Details: disk full."
+                                 << 0;
+    QTest::newRow("server has no record of the job after the hand-over")
+        << int(F::JobLost)
+        << "The page could not be handed over to the printer classroom. Try again.\n"
+           "Details: Job #7 does not exist."
+        << 0;
+    QTest::newRow("server silent after taking the page")
+        << int(F::SilentAfterDocument)
+        << "The print server does not answer, so nothing was printed. Try again later or ask your teacher.\n"
+           "Details: no answer within 8 seconds."
+        << 0;
+}
+
+void TestPrinting::printServerAnswers()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, message);
+    QFETCH(int, dpi);
+    PrintService::install(nullptr);
+    auto& system = dynamic_cast<SystemPrintService&>(PrintService::current());
+    FakePrintServer server{FakePrintServer::Fault(fault)};
+    const QByteArray saved = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", server.path());
+    Co2Readings[2] = 40;
+    clickTab(1);
+
+    QString box;
+    acceptErrorBox(&box);
+    // The hand-over is given its eight seconds on the test's clock, once the
+    // server has the page.
+    QTimer silence;
+    QObject::connect(&silence, &QTimer::timeout, [&] {
+        if (server.documentBytes() > 0) {
+            silence.stop();
+            fixture.advance(8000);
+        }
+    });
+    if (FakePrintServer::Fault(fault) == FakePrintServer::Fault::SilentAfterDocument)
+        silence.start(20);
+    QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
+    qputenv("CUPS_SERVER", saved);
+    if (saved.isEmpty())
+        qunsetenv("CUPS_SERVER");
+    if (message.isEmpty()) {
+        closeStrayModals(); // no error box
+        QCOMPARE(box, QString());
+        QCOMPARE(system.lastResolution(), dpi);
+        QVERIFY(server.documentBytes() > 1000);
+    } else {
+        QCOMPARE(box, message);
+    }
+    QCOMPARE(Co2Readings[2], 40);
 }
 
 VODRIN_TEST_MAIN(TestPrinting)

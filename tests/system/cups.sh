@@ -10,9 +10,14 @@
 #
 #   start_cups [--no-queue]   start the server; exports CUPS_SERVER; with
 #                             --no-queue it has no destination at all
-#   add_pdf_queue             add the PDF queue and make it the default
-#                             (start_cups does this unless --no-queue)
+#   add_pdf_queue [DPI]       add a PDF queue printing at DPI by default (600
+#                             unless given) and make it the default
+#                             (start_cups adds one at 600 unless --no-queue)
 #   stop_cups                 stop it and remove everything it made
+#   kill_cupsd                kill the server process at once (SIGKILL), as a
+#                             crash would; restart_cupsd starts it again on
+#                             the same socket, queues and spool
+#   pause_cupsd, resume_cupsd stop the server process (SIGSTOP), go on (SIGCONT)
 #   reject_jobs, accept_jobs  the queue stays the default but refuses jobs,
 #                             or takes them again
 #   wait_jobs SECONDS         wait until every job has completed
@@ -20,7 +25,14 @@
 #                             queue has written more than COUNT files
 #   newest_pdf                path of the newest PDF the queue wrote
 #   pdf_count                 how many PDF files the queue has written
-#   render_page PDF PNG       the top-left 2100 x 1500 pixels of the page at 600 dpi
+#   render_page PDF PNG [DPI] the top-left 2100 x 1500 pixels of the page at
+#                             DPI (300 unless given), from the corner of the
+#                             printable area (the queues print to its edge)
+#   expect_print_error WHAT STARTED NAME   (with lib.sh) waits at most 15 s
+#                             from STARTED (date +%s.%N) for the program's
+#                             error box, keeps a screenshot error-NAME.png,
+#                             closes it with Enter and checks the program
+#                             goes on
 #   expect_near PNG X Y "r g b" WHAT   fails unless a pixel within 2 of (X, Y)
 #                             has about that colour (edges are anti-aliased)
 #
@@ -33,7 +45,7 @@
 CUPS_DIR=""
 CUPS_PID=""
 CUPS_QUEUE=""
-CUPS_PDF_CONF=""
+CUPS_PDF_CONFS=()
 
 _cups_fail() {
     if declare -F fail >/dev/null; then
@@ -64,6 +76,9 @@ Browsing No
 BrowseLocalProtocols none
 WebInterface No
 DefaultAuthType None
+# Queues and jobs are written to disk at once, so a server killed and
+# started again knows them.
+DirtyCleanInterval 0
 <Location />
   Order allow,deny
   Allow all
@@ -91,11 +106,7 @@ Printcap $CUPS_DIR/state/printcap
 FileDevice No
 EOF
 
-    # Output goes to the caller's console otherwise, and a background cupsd
-    # would hold the caller's pipe open.
-    cupsd -f -c "$CUPS_DIR/conf/cupsd.conf" -s "$CUPS_DIR/conf/cups-files.conf" \
-        >"$CUPS_DIR/log/cupsd.out" 2>&1 </dev/null &
-    CUPS_PID=$!
+    _run_cupsd
     if declare -F _cleanup >/dev/null; then
         trap '_cleanup; stop_cups' EXIT
     else
@@ -112,24 +123,56 @@ EOF
     export HOME="$CUPS_DIR/home"
     mkdir -p "$HOME"
 
-    local tries=0
-    until lpstat -r 2>/dev/null | grep -q 'is running'; do
-        kill -0 "$CUPS_PID" 2>/dev/null || _cups_fail "cupsd did not start: $(cat "$CUPS_DIR/log/cupsd.out" "$CUPS_DIR/log/error_log" 2>/dev/null)"
-        ((++tries > 200)) && _cups_fail "cupsd does not answer on $sock"
-        sleep 0.05
-    done
-
+    _wait_cupsd
     ((with_queue)) || return 0
     add_pdf_queue
 }
 
+_run_cupsd() {
+    # Output goes to the caller's console otherwise, and a background cupsd
+    # would hold the caller's pipe open.
+    cupsd -f -c "$CUPS_DIR/conf/cupsd.conf" -s "$CUPS_DIR/conf/cups-files.conf" \
+        >>"$CUPS_DIR/log/cupsd.out" 2>&1 </dev/null &
+    CUPS_PID=$!
+}
+
+_wait_cupsd() {
+    local tries=0
+    until lpstat -r 2>/dev/null | grep -q 'is running'; do
+        kill -0 "$CUPS_PID" 2>/dev/null || _cups_fail "cupsd did not start: $(cat "$CUPS_DIR/log/cupsd.out" "$CUPS_DIR/log/error_log" 2>/dev/null)"
+        ((++tries > 200)) && _cups_fail "cupsd does not answer on $CUPS_SERVER"
+        sleep 0.05
+    done
+}
+
+kill_cupsd() {
+    kill -KILL "$CUPS_PID" 2>/dev/null || true
+    wait "$CUPS_PID" 2>/dev/null || true
+}
+
+restart_cupsd() {
+    rm -f "$CUPS_SERVER"
+    _run_cupsd
+    _wait_cupsd
+}
+
+pause_cupsd() {
+    kill -STOP "$CUPS_PID"
+}
+
+resume_cupsd() {
+    kill -CONT "$CUPS_PID"
+}
+
 add_pdf_queue() {
+    local dpi="${1:-600}"
     CUPS_QUEUE="vodrin_test_$$_${RANDOM}"
-    CUPS_PDF_CONF="/etc/cups/cups-pdf-$CUPS_QUEUE.conf"
-    [[ -e "$CUPS_PDF_CONF" ]] && _cups_fail "$CUPS_PDF_CONF exists already; not touching it"
+    local conf="/etc/cups/cups-pdf-$CUPS_QUEUE.conf"
+    [[ -e "$conf" ]] && _cups_fail "$conf exists already; not touching it"
+    CUPS_PDF_CONFS+=("$conf")
     # Every file is named after its job (Label 2): untitled pages would
     # otherwise all have one name and overwrite each other.
-    cat >"$CUPS_PDF_CONF" <<EOF
+    cat >"$conf" <<EOF
 Out $CUPS_DIR/out
 AnonDirName $CUPS_DIR/out
 Spool $CUPS_DIR/pdfspool
@@ -142,6 +185,8 @@ EOF
     [[ -n "$ppd" ]] || _cups_fail "the cups-pdf driver is not installed (printer-driver-cups-pdf)"
     lpadmin -p "$CUPS_QUEUE" -v "cups-pdf:/$CUPS_QUEUE" -P "$ppd" -E >"$CUPS_DIR/log/lpadmin.out" 2>&1 \
         || _cups_fail "could not add the PDF queue: $(cat "$CUPS_DIR/log/lpadmin.out")"
+    lpadmin -p "$CUPS_QUEUE" -o "Resolution=${dpi}dpi" >>"$CUPS_DIR/log/lpadmin.out" 2>&1 \
+        || _cups_fail "could not set the queue to $dpi dpi: $(cat "$CUPS_DIR/log/lpadmin.out")"
     lpadmin -d "$CUPS_QUEUE" >>"$CUPS_DIR/log/lpadmin.out" 2>&1 \
         || _cups_fail "could not make the PDF queue the default: $(cat "$CUPS_DIR/log/lpadmin.out")"
     [[ "$(lpstat -d)" == *"$CUPS_QUEUE"* ]] || _cups_fail "the PDF queue is not the default: $(lpstat -d)"
@@ -149,14 +194,16 @@ EOF
 
 stop_cups() {
     if [[ -n "$CUPS_PID" ]]; then
+        kill -CONT "$CUPS_PID" 2>/dev/null || true
         kill "$CUPS_PID" 2>/dev/null || true
         wait "$CUPS_PID" 2>/dev/null || true
         CUPS_PID=""
     fi
-    if [[ -n "$CUPS_PDF_CONF" ]]; then
-        rm -f "$CUPS_PDF_CONF"
-        CUPS_PDF_CONF=""
-    fi
+    local conf
+    for conf in "${CUPS_PDF_CONFS[@]}"; do
+        rm -f "$conf"
+    done
+    CUPS_PDF_CONFS=()
     if [[ -n "$CUPS_DIR" && -d "$CUPS_DIR" ]]; then
         if [[ -n "${ARTIFACTS:-}" ]]; then
             # Keep the logs and pages beside the screenshots for a look after a failure.
@@ -204,7 +251,7 @@ pdf_count() {
 }
 
 render_page() {
-    pdftoppm -q -r 600 -x 0 -y 0 -W 2100 -H 1500 -png -singlefile "$1" "${2%.png}" \
+    pdftoppm -q -r "${3:-300}" -x 0 -y 0 -W 2100 -H 1500 -png -singlefile "$1" "${2%.png}" \
         || _cups_fail "could not render $1"
 }
 
@@ -221,6 +268,26 @@ expect_near() {
             END { exit !found }'; then
         _cups_fail "$what: no pixel near ($x, $y) of $png is about ($want); there: $(convert "$png" -crop "1x1+$x+$y" -depth 8 txt:- | tail -n1)"
     fi
+}
+
+expect_print_error() {
+    local what="$1" started="$2" name="$3"
+    until [[ -n "$(program_window 'Brenquist School')" ]]; do
+        awk -v s="$started" -v n="$(date +%s.%N)" 'BEGIN { exit !(n - s > 15) }' \
+            && _cups_fail "no error box within 15 s after $what"
+        sleep 0.1
+    done
+    local waited
+    waited="$(awk -v s="$started" -v n="$(date +%s.%N)" 'BEGIN { printf "%.1f", n - s }')"
+    screenshot "$ARTIFACTS/error-$name.png"
+    echo "after $what: the error box in ${waited} s"
+    key Return
+    local tries=0
+    while [[ -n "$(program_window 'Brenquist School')" ]]; do
+        ((++tries > 50)) && _cups_fail "the error box did not close with Enter"
+        sleep 0.1
+    done
+    kill -0 "$PROGRAM_PID" 2>/dev/null || _cups_fail "the program ended after $what"
 }
 
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then

@@ -2,12 +2,10 @@
 # a pupil does it: readings typed into the grid, a click on Print. Each page
 # is rendered and looked at where the axes, a bar and the lines must be.
 #
-# The page is rendered at 600 dpi from a printer of 1200 dpi, so one render
-# pixel is two printer pixels: at the starting print scale 2 one design unit
-# is one render pixel, at scale 1 half of one. Scale 2 suits a 600 dpi
-# printer; on this one the percentage labels, whose size is in points, are
-# twice as large as designed and their white background hides stretches of
-# the vertical axis, so the axis is looked at between two labels.
+# The queue prints at 600 dpi, the setting the program starts with, and the
+# page is rendered at 300 dpi: one render pixel is 1/300 inch, one design
+# unit of the charts. At the setting 1 (300 dpi) the page comes out half as
+# large on this printer.
 
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"

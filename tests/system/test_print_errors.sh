@@ -35,8 +35,9 @@ print_and_check() {
 at 580 114
 type_text 40
 
+started="$(date +%s.%N)"
 at 435 17 # Print
-answer_error_box "printing with no printer" no-printer
+expect_print_error "printing with no printer" "$started" no-printer
 
 # A printer is installed while the program runs: the same readings print.
 add_pdf_queue
@@ -45,8 +46,9 @@ print_and_check after-no-printer
 # The server refuses the job.
 reject_jobs
 before="$(pdf_count)"
+started="$(date +%s.%N)"
 at 435 17
-answer_error_box "printing to a server that refuses the job" refused
+expect_print_error "printing to a server that refuses the job" "$started" refused
 [[ "$(pdf_count)" -eq "$before" ]] || fail "a refused job was printed"
 accept_jobs
 print_and_check after-refused
