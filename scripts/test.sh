@@ -5,6 +5,7 @@
 # server and stop them again.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/scripts/setup.sh"
+# The tests themselves are built with warnings as errors.
+VODRIN_WERROR=ON "$here/scripts/setup.sh"
 cd "${BUILD_DIR:-$here/build}"
 ctest --output-on-failure --timeout 900 "$@"
