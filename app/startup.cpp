@@ -38,6 +38,7 @@ void prepareApplication(QApplication& app)
 void createWindows()
 {
     Forms::Display = new TDisplay;
+    DisplayWidget = Forms::Display;
     HelpForm1 = new THelpForm1;
     Warning = new TWarning;
     AboutCO2 = new TAboutCO2;
@@ -47,6 +48,7 @@ void createWindows()
     // The chart window is stored visible: its creation handler runs, then it
     // is shown, which runs its show handler.
     GForm = new TGForm;
+    GFormWidget = GForm;
     guarded([] { GForm->FormCreate(GForm); });
     GForm->show();
     Twit = new TTwit;
@@ -78,6 +80,8 @@ void destroyWindows()
     Warning = nullptr;
     HelpForm1 = nullptr;
     Forms::Display = nullptr;
+    GFormWidget = nullptr;
+    DisplayWidget = nullptr;
 }
 
 int runProgram(QApplication& app)

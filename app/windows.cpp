@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include <QWidget>
+
 namespace Forms {
 
 TDisplay* Display = nullptr;
@@ -13,5 +15,27 @@ TGForm* GForm = nullptr;
 TTwit* Twit = nullptr;
 TSetit* Setit = nullptr;
 TAboutBox* AboutBox = nullptr;
+
+QWidget* DisplayWidget = nullptr;
+QWidget* GFormWidget = nullptr;
+
+static void bringForward(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void showChartWindow()
+{
+    bringForward(GFormWidget);
+}
+
+void showMainWindow()
+{
+    bringForward(DisplayWidget);
+}
 
 } // namespace Forms

@@ -17,6 +17,7 @@ class TGForm;
 class TTwit;
 class TSetit;
 class TAboutBox;
+class QWidget;
 
 namespace Forms {
 
@@ -31,5 +32,17 @@ extern TGForm* GForm;
 extern TTwit* Twit;
 extern TSetit* Setit;
 extern TAboutBox* AboutBox;
+
+// The main window and the chart window as plain widgets, set by start-up
+// together with the references above. Each window brings the other forward
+// through these, so neither subsystem needs the other's class.
+extern QWidget* DisplayWidget;
+extern QWidget* GFormWidget;
+
+// Shows the chart window if it is hidden, brings it to the front and gives
+// it the keyboard; its show handler runs at every showing.
+void showChartWindow();
+// The same for the main window.
+void showMainWindow();
 
 } // namespace Forms

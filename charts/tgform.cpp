@@ -9,7 +9,6 @@
 #include "fonts.h"
 #include "pictures.h"
 #include "readings.h"
-#include "tdisplay.h"
 #include "windows.h"
 
 #include <QFocusEvent>
@@ -472,12 +471,7 @@ void TGForm::GButtonClick(QObject*)
 
 void TGForm::BitBtn1Click(QObject*)
 {
-    QWidget* display = Forms::Display;
-    if (!display)
-        return;
-    display->show();
-    display->raise();
-    display->activateWindow();
+    Forms::showMainWindow();
 }
 
 void TGForm::keyPressEvent(QKeyEvent* event)

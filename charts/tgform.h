@@ -33,10 +33,10 @@ public:
     QTabBar* Tab2 = nullptr;
     QPushButton* PrintButton = nullptr;
     QPushButton* Setup = nullptr;
-    QLabel* Label49 = nullptr;
-    QLineEdit* C1 = nullptr;
-    QLineEdit* Temp1 = nullptr;
-    QLineEdit* d1 = nullptr;
+    QLabel* Label49 = nullptr; // the message area: "Error in value", "Printing", the print scale
+    QLineEdit* C1 = nullptr;    // first edit of the carbon dioxide grid (C1..C4, c5..c11: levels 0..10)
+    QLineEdit* Temp1 = nullptr; // first edit of the temperature grid (Temp1..Temp9: 5..45 C)
+    QLineEdit* d1 = nullptr;    // first edit of the distance grid (d1..d12: the rows of DistSteps)
 
     // The chart of the selected tab, the one on show.
     ImageControl* chartOnShow() const;
@@ -110,23 +110,25 @@ private:
     // What a screen reader hears of the window: each edit by its row, each chart by what it plots.
     void nameForScreenReaders();
 
-    ImageControl* PB1 = nullptr;
+    ImageControl* PB1 = nullptr; // PB1..PB4: the charts of tabs 0..3 (light, carbon dioxide, temperature, distance)
     ImageControl* PB2 = nullptr;
     ImageControl* PB3 = nullptr;
     ImageControl* PB4 = nullptr;
-    QPushButton* GButton = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QWidget* Panel1 = nullptr;
-    QWidget* Panel2 = nullptr;
-    QWidget* Panel3 = nullptr;
-    QWidget* Panel4 = nullptr;
+    QPushButton* GButton = nullptr; // shows or hides the grid
+    QPushButton* BitBtn1 = nullptr; // "Vodrin": back to the main window; Esc clicks it
+    // The grid panels, numbered out of tab order: tab 0 Panel3, 1 Panel2, 2 Panel1, 3 Panel4.
+    QWidget* Panel1 = nullptr; // temperature grid (tab 2)
+    QWidget* Panel2 = nullptr; // carbon dioxide grid (tab 1)
+    QWidget* Panel3 = nullptr; // light source grid (tab 0)
+    QWidget* Panel4 = nullptr; // distance grid (tab 3)
 
-    QLineEdit* Source = nullptr;
-    QLineEdit* Edit23 = nullptr;
-    QLineEdit* Edit24 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* C2 = nullptr;
+    // The light source grid, top to bottom; all five share SourceChange.
+    QLineEdit* Source = nullptr; // candle
+    QLineEdit* Edit23 = nullptr; // white lamp ("Lamp" in the grid, "White" on the chart)
+    QLineEdit* Edit24 = nullptr; // green
+    QLineEdit* Edit1 = nullptr;  // blue
+    QLineEdit* Edit2 = nullptr;  // red
+    QLineEdit* C2 = nullptr; // C2..C4, c5..c11: carbon dioxide levels 1..10
     QLineEdit* C3 = nullptr;
     QLineEdit* C4 = nullptr;
     QLineEdit* c5 = nullptr;
@@ -136,7 +138,7 @@ private:
     QLineEdit* c9 = nullptr;
     QLineEdit* c10 = nullptr;
     QLineEdit* c11 = nullptr;
-    QLineEdit* Temp2 = nullptr;
+    QLineEdit* Temp2 = nullptr; // Temp2..Temp9: 10..45 C
     QLineEdit* Temp3 = nullptr;
     QLineEdit* Temp4 = nullptr;
     QLineEdit* Temp5 = nullptr;
@@ -144,7 +146,7 @@ private:
     QLineEdit* Temp7 = nullptr;
     QLineEdit* Temp8 = nullptr;
     QLineEdit* Temp9 = nullptr;
-    QLineEdit* d2 = nullptr;
+    QLineEdit* d2 = nullptr; // d2..d12: the distance rows 18..150 cm
     QLineEdit* d3 = nullptr;
     QLineEdit* d4 = nullptr;
     QLineEdit* d5 = nullptr;

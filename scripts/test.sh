@@ -8,7 +8,8 @@
 # runs (for example -R tst_entry).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/scripts/setup.sh"
+# The tests themselves are built with warnings as errors.
+VODRIN_WERROR=ON "$here/scripts/setup.sh"
 
 status=0
 (cd "${BUILD_DIR:-$here/build}" && ctest --output-on-failure --timeout 900 "$@") || status=1

@@ -12,7 +12,6 @@
 #include "piegauge.h"
 #include "program.h"
 
-#include "tgform.h"
 #include "taboutbox.h"
 #include "taboutco2.h"
 #include "taboutlight.h"
@@ -387,9 +386,7 @@ void TDisplay::SHClick(QObject*)
 
 void TDisplay::GbutClick(QObject*)
 {
-    Forms::GForm->show();
-    Forms::GForm->raise();
-    Forms::GForm->activateWindow();
+    Forms::showChartWindow();
 }
 
 void TDisplay::BitBtn1Click(QObject*)

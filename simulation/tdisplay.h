@@ -81,8 +81,8 @@ private:
     QLabel* Label4 = nullptr;
     PieGauge* Gauge1 = nullptr;
     PictureButton* About = nullptr;
-    PictureButton* BitBtn1 = nullptr;
-    PictureButton* Gbut = nullptr;
+    PictureButton* BitBtn1 = nullptr; // "Exit": ends the program
+    PictureButton* Gbut = nullptr;    // "Chart": shows the chart window
     QLabel* Label3 = nullptr;
     QLabel* CO2label = nullptr;
     PictureButton* CO2UP = nullptr;
@@ -92,26 +92,27 @@ private:
     QLabel* Templabel = nullptr;
     PictureButton* TUP = nullptr;
     PictureButton* TDOWN = nullptr;
-    PictureButton* TH = nullptr;
+    PictureButton* TH = nullptr;    // temperature help: the question mark beside the temperature
     Picture* Image1 = nullptr;
-    std::array<Picture*, 26> bubbles{};     // Image2 .. Image27
-    std::array<Picture*, 9> thermometers{}; // t1 .. t9
+    std::array<Picture*, 26> bubbles{};     // Image2 .. Image27, the bubble animation's frames
+    std::array<Picture*, 9> thermometers{}; // t1 .. t9: the thermometer at 5, 10, .. 45 C
     QLabel* Ltype = nullptr;
-    Picture* LPic = nullptr;
-    Picture* CPic = nullptr;
-    Picture* Gpic = nullptr;
-    Picture* Bpic = nullptr;
-    Picture* RPic = nullptr;
+    // The light sources, one letter each, stacked at one place: only the current one shows.
+    Picture* LPic = nullptr; // lamp, white light
+    Picture* CPic = nullptr; // candle
+    Picture* Gpic = nullptr; // green light
+    Picture* Bpic = nullptr; // blue light
+    Picture* RPic = nullptr; // red light
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    PictureButton* SH = nullptr;
+    PictureButton* SH = nullptr;    // scale help: the question mark beside the lamp distance
     Picture* barpic1 = nullptr;
     QScrollBar* Bar1 = nullptr;
-    PictureButton* BitBtn2 = nullptr;
+    PictureButton* BitBtn2 = nullptr; // "Help": general advice
 
-    EventTimer* Timer1 = nullptr;
-    EventTimer* Timer2 = nullptr;
-    EventTimer* Timer4 = nullptr;
+    EventTimer* Timer1 = nullptr; // bubbles: one animation frame per tick, 5000 div OxygenRate ms
+    EventTimer* Timer2 = nullptr; // carbon dioxide leak: one step down every 40 s, counted from the last go()
+    EventTimer* Timer4 = nullptr; // plant death: 65 s after the too-much-carbon-dioxide warning
 
     // Set only by Exit and the plant-death rule: the frame has no close box,
     // and a close request from the desktop is refused.

@@ -42,17 +42,20 @@ void pressWhenModal(int key)
     whenModal([key](QWidget* modal) { pressKey(modal, key); });
 }
 
-void acceptErrorBox(QString* text)
+QStringList errorBoxesDuring(const std::function<void()>& action)
 {
-    whenModal([text](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (text)
-            *text = box ? box->text() : QStringLiteral("<not an error box: %1>").arg(modal->objectName());
-        if (box)
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&texts] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            texts << box->text();
             box->button(QMessageBox::Ok)->click();
-        else
-            modal->hide();
+        }
     });
+    poll.start();
+    action();
+    return texts;
 }
 
 void closeStrayModals()

@@ -19,9 +19,9 @@ void pressKey(QWidget* window, int key);
 // Presses key on the next modal window that opens; returns at once.
 void pressWhenModal(int key);
 
-// The text of the next error box that opens, closed with its OK button.
-// Collected into *text.
-void acceptErrorBox(QString* text);
+// Runs action and answers every error box that opens meanwhile with its OK
+// button, as the pupil would; returns their texts in order.
+QStringList errorBoxesDuring(const std::function<void()>& action);
 
 // Fails if a modal window is still open; closes it so later tests can run.
 void closeStrayModals();

@@ -13,6 +13,7 @@
 #include "tgform.h"
 #include "windows.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,9 +109,8 @@ void TestChartWindow::cleanupTestCase()
 
 void TestChartWindow::init()
 {
-    if (!GForm->isVisible())
-        GForm->show();
-    QApplication::setActiveWindow(GForm);
+    // As the pupil brings it back: the main window's Chart button.
+    QTest::mouseClick(Forms::Display->findChild<QAbstractButton*>(QStringLiteral("Gbut")), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(GForm));
 }
 

@@ -28,6 +28,7 @@ private slots:
     void lampCycle();
     void heating_data();
     void heating();
+    void heatingFollowsLightSource();
     void warningOncePerEntry();
     void leakSavesThePlant();
     void plantDiesDespiteLampMoves();
@@ -241,6 +242,34 @@ void TestDisplay::heating()
         sim.click("TDOWN");
         QCOMPARE(WaterTemp, 5);
     }
+}
+
+void TestDisplay::heatingFollowsLightSource()
+{
+    // At 20 cm red light is too far to heat and white light close enough.
+    for (int i = 0; i < 4; ++i)
+        sim.click("TDOWN");
+    for (int i = 0; i < 4; ++i)
+        sim.clickLamp();
+    sim.bar()->setValue(10);
+    QCOMPARE(sim.text("Ltype"), QStringLiteral("red light"));
+    QCOMPARE(MinTemp, 5);
+    QCOMPARE(WaterTemp, 5);
+    // Changing to white light heats the water at once, without moving the lamp.
+    sim.clickLamp();
+    QCOMPARE(sim.text("Ltype"), QStringLiteral("White light"));
+    QCOMPARE(MinTemp, 10);
+    QCOMPARE(WaterTemp, 10);
+    QCOMPARE(sim.text("Templabel"), QStringLiteral("10"));
+    QVERIFY(sim.control("t2")->isVisible());
+    // The candle does not heat: 5 C is allowed again, the water stays warm until lowered.
+    sim.clickLamp();
+    QCOMPARE(sim.text("Ltype"), QStringLiteral("Candle"));
+    QCOMPARE(MinTemp, 5);
+    QCOMPARE(WaterTemp, 10);
+    sim.click("TDOWN");
+    QCOMPARE(WaterTemp, 5);
+    checkConsistent();
 }
 
 void TestDisplay::warningOncePerEntry()

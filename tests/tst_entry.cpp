@@ -13,10 +13,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTabBar>
-#include <QTimer>
 
 #include <memory>
 
@@ -33,20 +31,10 @@ QString notANumber(const QString& text)
 // closing every error box that a keystroke brings up; returns their texts.
 QStringList pressKeys(QWidget* target, const QString& text)
 {
-    QStringList boxes;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&boxes] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes << box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
+    return errorBoxesDuring([&] {
+        for (QChar c : text)
+            QTest::keyClick(target, c.toLatin1());
     });
-    poll.start();
-    for (QChar c : text)
-        QTest::keyClick(target, c.toLatin1());
-    poll.stop();
-    return boxes;
 }
 
 } // namespace
@@ -173,18 +161,7 @@ void TestEntry::pastedText()
     QApplication::clipboard()->setText(pasted);
     QLineEdit* e = edit("d7");
     e->selectAll();
-    QStringList boxes;
-    QTimer poll;
-    poll.setInterval(1);
-    connect(&poll, &QTimer::timeout, [&boxes] {
-        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes << b->text();
-            b->button(QMessageBox::Ok)->click();
-        }
-    });
-    poll.start();
-    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-    poll.stop();
+    const QStringList boxes = errorBoxesDuring([e] { QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); });
     QCOMPARE(boxes, QStringList{box});
     QCOMPARE(e->text(), pasted);
     QCOMPARE(DistReadings[6], 33);

@@ -550,14 +550,14 @@ void TestExport::writeFailures()
     }
 
     dialog.answer = {file, QStringLiteral("PNG picture (*.png)")};
-    box = QStringLiteral("<no error box>");
-    acceptErrorBox(&box);
-    {
+    const QStringList boxes = errorBoxesDuring([&] {
         std::unique_ptr<FileSizeLimit> full;
         if (target.startsWith(QLatin1String("FULL/")))
             full = std::make_unique<FileSizeLimit>(40);
         choose(Entry(entry));
-    }
+    });
+    QCOMPARE(boxes.size(), 1);
+    box = boxes.first();
     const QString what = entry == SaveChart ? QStringLiteral("The chart") : QStringLiteral("The readings");
     QVERIFY2(box.startsWith(what + QStringLiteral(" could not be saved as ") + file + QStringLiteral(": ")),
              qPrintable(box));

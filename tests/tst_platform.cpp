@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "errorreport.h"
+#include "controls.h"
 #include "errors.h"
 #include "eventtimer.h"
 #include "controls.h"
@@ -11,12 +12,18 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <stdexcept>
+
 class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void errorBoxText_data();
     void errorBoxText();
     void handlerErrorShowsBoxAndGoesOn();
+    void guardedReportsEveryKind_data();
+    void guardedReportsEveryKind();
+    void stepScrollBarKeys_data();
+    void stepScrollBarKeys();
     void timerSemantics_data();
     void timerSemantics();
     void manualClockOrder();
@@ -69,9 +76,68 @@ void TestPlatform::handlerErrorShowsBoxAndGoesOn()
     QCOMPARE(shown, QStringLiteral("Range check error."));
     QCOMPARE(caption, QStringLiteral("Vodrin - Brenquist School"));
     // The program goes on: the next event is handled as usual.
-    acceptErrorBox(nullptr);
-    QTest::mouseClick(&button, Qt::LeftButton);
+    const QStringList again = errorBoxesDuring([&] { QTest::mouseClick(&button, Qt::LeftButton); });
+    QCOMPARE(again, QStringList{"Range check error."});
     QCOMPARE(clicks, 2);
+}
+
+void TestPlatform::guardedReportsEveryKind_data()
+{
+    QTest::addColumn<QString>("thrown");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("program error") << "overflow" << "Integer overflow.";
+    QTest::newRow("standard exception") << "runtime_error" << "disk full.";
+    QTest::newRow("not an exception class") << "int" << "Unknown error.";
+}
+
+void TestPlatform::guardedReportsEveryKind()
+{
+    QFETCH(QString, thrown);
+    QFETCH(QString, shown);
+    const QStringList boxes = errorBoxesDuring([&] {
+        guarded([&] {
+            if (thrown == "overflow")
+                throw OverflowError();
+            if (thrown == "runtime_error")
+                throw std::runtime_error("disk full");
+            throw 42;
+        });
+    });
+    QCOMPARE(boxes, QStringList{shown});
+}
+
+void TestPlatform::stepScrollBarKeys_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");
+    // The lamp's scroll bar: 5 to 100, arrows by 1, track clicks by 4.
+    QTest::newRow("Left steps left") << 50 << int(Qt::Key_Left) << 49;
+    QTest::newRow("Right steps right") << 50 << int(Qt::Key_Right) << 51;
+    QTest::newRow("Up steps left") << 50 << int(Qt::Key_Up) << 49;
+    QTest::newRow("Down steps right") << 50 << int(Qt::Key_Down) << 51;
+    QTest::newRow("PageUp pages left") << 50 << int(Qt::Key_PageUp) << 46;
+    QTest::newRow("PageDown pages right") << 50 << int(Qt::Key_PageDown) << 54;
+    QTest::newRow("Home to the near end") << 50 << int(Qt::Key_Home) << 5;
+    QTest::newRow("End to the far end") << 50 << int(Qt::Key_End) << 100;
+    QTest::newRow("Left at the near end stays") << 5 << int(Qt::Key_Left) << 5;
+    QTest::newRow("PageUp stops at the near end") << 7 << int(Qt::Key_PageUp) << 5;
+    QTest::newRow("PageDown stops at the far end") << 98 << int(Qt::Key_PageDown) << 100;
+    QTest::newRow("other keys do nothing") << 50 << int(Qt::Key_A) << 50;
+}
+
+void TestPlatform::stepScrollBarKeys()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, position);
+    QWidget window;
+    StepScrollBar bar(&window, QStringLiteral("Bar1"), {0, 0, 405, 17}, 5, 100, start, 1, 4);
+    QList<int> changes;
+    QObject::connect(&bar, &QScrollBar::valueChanged, [&](int value) { changes << value; });
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(bar.value(), position);
+    QCOMPARE(changes, position == start ? QList<int>() : QList<int>{position});
 }
 
 // What happens to a timer's countdown: "due" is when it next fires, relative

@@ -244,10 +244,9 @@ void TestPrinting::printerFailures()
     clickTab(tab);
     Forms::GForm->Label49->setText(QStringLiteral("3"));
 
-    QString box;
-    acceptErrorBox(&box);
-    QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
-    QCOMPARE(box, message + QLatin1Char('.'));
+    const QStringList boxes =
+        errorBoxesDuring([] { QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton); });
+    QCOMPARE(boxes, QStringList{message + QLatin1Char('.')});
     QVERIFY(printer.pages().empty());
     QCOMPARE(Forms::GForm->Label49->text(), labelAfter);
 
@@ -272,12 +271,15 @@ void TestPrinting::drawing_data()
     using K = PageMark::Kind;
     const QColor black = Colour::Black, white = Colour::White, silver = Colour::Silver;
     auto row = [](const char* name, int chart, int scale, Expected e) { QTest::newRow(name) << chart << scale << e; };
+    auto line = [](QPoint from, QPoint to, QColor pen, int width) {
+        return Expected{PageMark::Kind::Line, from, to, {}, pen, width, {}, 0};
+    };
 
     // Carbon dioxide: the axes and the marker of level 0 at rate 50, scaled.
     for (int s : {1, 2, 3}) {
         const QByteArray at = " at scale " + QByteArray::number(s);
-        row("carbon dioxide vertical axis" + at, 1, s, {K::Line, {400 * s, 100 * s}, {400 * s, 1300 * s}, {}, black, 2 * s});
-        row("carbon dioxide horizontal axis" + at, 1, s, {K::Line, {400 * s, 1300 * s}, {2000 * s, 1300 * s}, {}, black, 2 * s});
+        row("carbon dioxide vertical axis" + at, 1, s, line({400 * s, 100 * s}, {400 * s, 1300 * s}, black, 2 * s));
+        row("carbon dioxide horizontal axis" + at, 1, s, line({400 * s, 1300 * s}, {2000 * s, 1300 * s}, black, 2 * s));
         row("carbon dioxide level-0 marker" + at, 1, s,
             {K::Rectangle, {395 * s, 695 * s}, {405 * s, 705 * s}, {}, Colour::Olive, 2 * s, white});
         row("carbon dioxide title 13 pt" + at, 1, s, {K::Text, {550 * s, 40 * s}, {}, "Plot of oxygen rate against carbon dioxide", {}, 0, {}, 13});
@@ -289,42 +291,41 @@ void TestPrinting::drawing_data()
             {K::Text, {600 * s, 40 * s}, {}, "Plot of oxygen rate against light intensity", {}, 0, {}, 10 * s});
         row("light title 13 pt Arial" + at, 0, s, {K::Text, {500 * s, 20 * s}, {}, "Plot of oxygen rate against light source", {}, 0, {}, 13});
     }
-    row("carbon dioxide worked example: axes at scale 2", 1, 2, {K::Line, {800, 200}, {800, 2600}, {}, black, 4});
     row("carbon dioxide worked example: level-0 marker at scale 2", 1, 2, {K::Rectangle, {790, 1390}, {810, 1410}, {}, Colour::Olive, 4, white});
     row("carbon dioxide tick label 10", 1, 2, {K::Text, {(1800 - 15) * 2, 2720}, {}, "10", {}, 0, {}, 10});
     row("carbon dioxide axis caption", 1, 2, {K::Text, {2000, 2800}, {}, "Carbon dioxide level (arbitrary units)", {}, 0, {}, 10});
 
     // Distance at scale 2: ticks from 800 to 4000, percentage ticks from
     // 750, markers of 16 printer pixels; tick positions in printer pixels.
-    row("distance first tick", 3, 2, {K::Line, {800, 2600}, {800, 2640}, {}, black, 4});
-    row("distance tick 1 in printer pixels", 3, 2, {K::Line, {1013, 2600}, {1013, 2640}, {}, black, 4});
-    row("distance last tick", 3, 2, {K::Line, {4000, 2600}, {4000, 2640}, {}, black, 4});
-    row("distance tick 1 at scale 3", 3, 3, {K::Line, {1520, 3900}, {1520, 3960}, {}, black, 6});
+    row("distance first tick", 3, 2, line({800, 2600}, {800, 2640}, black, 4));
+    row("distance tick 1 in printer pixels", 3, 2, line({1013, 2600}, {1013, 2640}, black, 4));
+    row("distance last tick", 3, 2, line({4000, 2600}, {4000, 2640}, black, 4));
+    row("distance tick 1 at scale 3", 3, 3, line({1520, 3900}, {1520, 3960}, black, 6));
     row("distance tick label 150", 3, 2, {K::Text, {4000 - 60, 2680}, {}, "150", {}, 0, {}, 16});
-    row("distance top percentage tick", 3, 2, {K::Line, {750, 200}, {800, 200}, {}, black, 4});
-    row("distance bottom percentage tick", 3, 2, {K::Line, {750, 2600}, {800, 2600}, {}, black, 4});
-    row("distance vertical axis at 500", 3, 2, {K::Line, {1000, 200}, {1000, 2600}, {}, black, 4});
+    row("distance top percentage tick", 3, 2, line({750, 200}, {800, 200}, black, 4));
+    row("distance bottom percentage tick", 3, 2, line({750, 2600}, {800, 2600}, black, 4));
+    row("distance vertical axis at 500", 3, 2, line({1000, 200}, {1000, 2600}, black, 4));
     row("distance marker at 10 cm", 3, 2, {K::Rectangle, {1004, 912}, {1020, 928}, {}, Colour::Red, 4, white});
     row("distance marker at 150 cm", 3, 2, {K::Rectangle, {3992, 2592}, {4008, 2608}, {}, Colour::Red, 4, white});
-    row("distance line from 10 to 18 cm", 3, 2, {K::Line, {1012, 920}, {1184, 2600}, {}, Colour::Red, 4});
+    row("distance line from 10 to 18 cm", 3, 2, line({1012, 920}, {1184, 2600}, Colour::Red, 4));
     row("distance labels 16 pt at scale 2", 3, 2, {K::Text, {0, 800}, {}, "Oxygen", {}, 0, {}, 16});
     row("distance caption", 3, 2, {K::Text, {2000, 2800}, {}, "distance(cm)", {}, 0, {}, 16});
 
     // Temperature: the line rises from the origin to the reading at 5 C.
-    row("temperature line from the origin", 2, 2, {K::Line, {800, 2600}, {1120, 1160}, {}, Colour::Blue, 4});
+    row("temperature line from the origin", 2, 2, line({800, 2600}, {1120, 1160}, Colour::Blue, 4));
     row("temperature marker at 5 C", 2, 2, {K::Rectangle, {1110, 1150}, {1130, 1170}, {}, Colour::Blue, 4, white});
     row("temperature tick label 50", 2, 2, {K::Text, {(2000 - 25) * 2, 2720}, {}, "50", {}, 0, {}, 10});
 
     // Light: the offsets that do not scale, the bars, the grid.
-    row("light axis", 0, 3, {K::Line, {1200, 240}, {1200, 3840}, {}, black, 9});
-    row("light middle tick stroke", 0, 3, {K::Line, {1200, 3840}, {1200, 3885}, {}, black, 9});
-    row("light tick stroke 1 px left", 0, 3, {K::Line, {1199, 3840}, {1199, 3879}, {}, black, 9});
-    row("light tick stroke 1 px right", 0, 3, {K::Line, {1201, 3840}, {1201, 3879}, {}, black, 9});
-    row("light last tick 1 px right", 0, 2, {K::Line, {3801, 2560}, {3801, 2586}, {}, black, 6});
-    row("light percentage tick 3 px wide", 0, 3, {K::Line, {1140, 240}, {1200, 240}, {}, black, 3});
-    row("light grid line silver", 0, 2, {K::Line, {800, 400}, {4000, 400}, {}, silver, 3});
-    row("light bottom line black", 0, 2, {K::Line, {800, 2560}, {4000, 2560}, {}, black, 3});
-    row("light bottom tick silver", 0, 2, {K::Line, {760, 2560}, {800, 2560}, {}, silver, 3});
+    row("light axis", 0, 3, line({1200, 240}, {1200, 3840}, black, 9));
+    row("light middle tick stroke", 0, 3, line({1200, 3840}, {1200, 3885}, black, 9));
+    row("light tick stroke 1 px left", 0, 3, line({1199, 3840}, {1199, 3879}, black, 9));
+    row("light tick stroke 1 px right", 0, 3, line({1201, 3840}, {1201, 3879}, black, 9));
+    row("light last tick 1 px right", 0, 2, line({3801, 2560}, {3801, 2586}, black, 6));
+    row("light percentage tick 3 px wide", 0, 3, line({1140, 240}, {1200, 240}, black, 3));
+    row("light grid line silver", 0, 2, line({800, 400}, {4000, 400}, silver, 3));
+    row("light bottom line black", 0, 2, line({800, 2560}, {4000, 2560}, black, 3));
+    row("light bottom tick silver", 0, 2, line({760, 2560}, {800, 2560}, silver, 3));
     row("light label 0", 0, 2, {K::Text, {620, 2560 - 24}, {}, "0", {}, 0, {}, 10});
     row("light candle reading 0: a bar of no height", 0, 1, {K::Rectangle, {440, 1280}, {660, 1280}, {}, black, 1, Colour::Yellow});
     row("light white reading 100 reaches the top line", 0, 2, {K::Rectangle, {1480, 160}, {1920, 2560}, {}, black, 1, silver});

@@ -49,16 +49,22 @@ void TestProgram::startupWindowSet()
 
 void TestProgram::chartWindowClosesAndComesBack()
 {
+    chart()->move(200, 150);
     QVERIFY(chart()->close());
     QVERIFY(!chart()->isVisible());
     QVERIFY(!endRequested());
     QVERIFY(Forms::Display->isVisible());
+    // Chart shows it again, in front, back at its place.
     sim.click("Gbut");
     QVERIFY(chart()->isVisible());
     QCOMPARE(chart()->pos(), QPoint(5, 5));
-    // Chart while it is already showing keeps it showing.
+    QTRY_COMPARE(QApplication::activeWindow(), chart());
+    // Chart while it is already showing behind the main window brings it to the front.
+    QApplication::setActiveWindow(Forms::Display);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Forms::Display));
     sim.click("Gbut");
     QVERIFY(chart()->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), chart());
 }
 
 void TestProgram::plantDiesWithChartOpen()

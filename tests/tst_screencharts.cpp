@@ -215,8 +215,9 @@ void TestScreenCharts::pointPositions_data()
     const int tempXs[] = {113, 146, 179, 212, 245, 278, 311, 344, 377};
     for (int k = 1; k <= 9; ++k)
         QTest::addRow("temperature %d C", 5 * k) << "temperature" << k << tempXs[k - 1];
+    const int co2Xs[] = {80, 105, 130, 155, 180, 205, 230, 255, 280, 305, 330};
     for (int level = 0; level <= 10; ++level)
-        QTest::addRow("carbon dioxide level %d", level) << "co2" << level << 80 + 25 * level;
+        QTest::addRow("carbon dioxide level %d", level) << "co2" << level << co2Xs[level];
 }
 
 void TestScreenCharts::pointPositions()
@@ -241,28 +242,20 @@ void TestScreenCharts::frames_data()
     QTest::addColumn<QList<int>>("xTicks");
     QTest::addColumn<QList<QRect>>("texts"); // boxes that must hold text
 
-    QList<int> ticks;
-    for (int i = 0; i <= 5; ++i)
-        ticks << 80 + 60 * i;
-    QTest::newRow("light source") << "PB1" << 80 << 400 << 70 << ticks
+    QTest::newRow("light source") << "PB1" << 80 << 400 << 70 << QList<int>{80, 140, 200, 260, 320, 380}
                                   << QList<QRect>{{120, 5, 60, 13}, {95, 265, 30, 13}, {335, 265, 18, 13},
                                                   {5, 100, 30, 13}, {5, 120, 30, 13}, {50, 14, 18, 13}};
-    ticks.clear();
-    for (int i = 0; i <= 10; ++i)
-        ticks << 80 + 25 * i;
-    QTest::newRow("carbon dioxide") << "PB2" << 80 << 425 << 70 << ticks
+    QTest::newRow("carbon dioxide") << "PB2" << 80 << 425 << 70
+                                    << QList<int>{80, 105, 130, 155, 180, 205, 230, 255, 280, 305, 330}
                                     << QList<QRect>{{120, 5, 60, 13}, {150, 285, 60, 13}, {77, 270, 8, 13},
                                                     {5, 100, 30, 13}, {55, 254, 8, 13}};
-    ticks.clear();
-    for (int i = 0; i <= 10; ++i)
-        ticks << 80 + 33 * i;
-    QTest::newRow("temperature") << "PB3" << 80 << 425 << 70 << ticks
+    QTest::newRow("temperature") << "PB3" << 80 << 425 << 70
+                                 << QList<int>{80, 113, 146, 179, 212, 245, 278, 311, 344, 377, 410}
                                  << QList<QRect>{{120, 5, 60, 13}, {220, 285, 60, 13}, {405, 270, 14, 13},
                                                  {5, 120, 30, 13}};
-    ticks.clear();
-    for (int i = 0; i <= 15; ++i)
-        ticks << 70 + 25 * i;
-    QTest::newRow("distance") << "PB4" << 70 << 450 << 60 << ticks
+    QTest::newRow("distance") << "PB4" << 70 << 450 << 60
+                              << QList<int>{70, 95, 120, 145, 170, 195, 220, 245, 270, 295, 320, 345, 370, 395,
+                                            420, 445}
                               << QList<QRect>{{120, 5, 60, 13}, {220, 285, 60, 13}, {435, 270, 20, 13},
                                               {2, 100, 30, 13}, {40, 14, 18, 13}};
 }
