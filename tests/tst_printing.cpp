@@ -686,11 +686,11 @@ void TestPrinting::printServerFailures()
     LightReadings[0] = 30;
     clickTab(0);
 
-    QString box;
-    acceptErrorBox(&box);
     // The server is given its five seconds on the test's clock.
     QTimer::singleShot(100, [this] { fixture.advance(5000); });
-    QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
+    const QString box = errorBoxesDuring([] {
+        QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
+    }).join(QLatin1Char('\n'));
     qputenv("CUPS_SERVER", saved);
     if (saved.isEmpty())
         qunsetenv("CUPS_SERVER");
@@ -889,8 +889,6 @@ void TestPrinting::printServerAnswers()
     Co2Readings[2] = 40;
     clickTab(1);
 
-    QString box;
-    acceptErrorBox(&box);
     // The hand-over is given its eight seconds on the test's clock, once the
     // server has the page.
     QTimer silence;
@@ -902,7 +900,9 @@ void TestPrinting::printServerAnswers()
     });
     if (FakePrintServer::Fault(fault) == FakePrintServer::Fault::SilentAfterDocument)
         silence.start(20);
-    QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
+    const QString box = errorBoxesDuring([] {
+        QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
+    }).join(QLatin1Char('\n'));
     qputenv("CUPS_SERVER", saved);
     if (saved.isEmpty())
         qunsetenv("CUPS_SERVER");
