@@ -11,6 +11,7 @@
 #include "pictures.h"
 #include "piegauge.h"
 #include "program.h"
+#include "windowframe.h"
 
 #include "tgform.h"
 #include "taboutbox.h"
@@ -237,7 +238,7 @@ void TDisplay::closeEvent(QCloseEvent* event)
 void TDisplay::FormShow(QObject*)
 {
     BubbleFrame = 0;
-    move(0, 0);
+    WindowFrame::placeFrame(this, QPoint(0, 0));
     Co2Level = 0;
     WaterTemp = 25;
     TempFactor = temperatureFactors();
