@@ -121,9 +121,9 @@ private:
 // the Tab key or by a click, so a new reading simply replaces the old one.
 // (A plain QLineEdit selects all only when reached by Tab; a click places
 // the cursor instead.)
-class GridEdit : public QLineEdit {
+class GridEdit : public SingleLineEdit {
 public:
-    GridEdit(QWidget* parent, const QString& name, QRect rect) : QLineEdit(parent)
+    GridEdit(QWidget* parent, const QString& name, QRect rect) : SingleLineEdit(parent)
     {
         setObjectName(name);
         setGeometry(rect);
@@ -140,13 +140,13 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
-        QLineEdit::focusInEvent(event);
+        SingleLineEdit::focusInEvent(event);
         selectAll();
         m_selectOnPress = event->reason() == Qt::MouseFocusReason;
     }
     void mousePressEvent(QMouseEvent* event) override
     {
-        QLineEdit::mousePressEvent(event);
+        SingleLineEdit::mousePressEvent(event);
         if (m_selectOnPress)
             selectAll();
         m_selectOnPress = false;
