@@ -137,6 +137,14 @@ key Escape
 click $(at "$main" 549 87)
 topic="$(wait_window 'About Carbon Dioxide')"
 expect_window "$topic" "carbon dioxide topic" "$(centred "$topic")" "298 242" "close"
+# Moved by the pupil, it reopens where it was left, not centred again.
+xdotool windowmove "$topic" 100 80
+sleep 0.5
+read -r mx my _ _ <<<"$(frame_geometry "$topic")"
+key Return
+click $(at "$main" 549 87)
+topic="$(wait_window 'About Carbon Dioxide')"
+expect_window "$topic" "carbon dioxide topic shown again" "$mx $my" "298 242" "close"
 key Return
 
 # The warning: centred, no close box.

@@ -107,8 +107,9 @@ start_wm() {
         ;;
     *) fail "no window manager named $WM" ;;
     esac
-    local tries=0
+    local wm_pid="${_pids[-1]}" tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$wm_pid" 2>/dev/null || fail "$WM ended at its start (see $ARTIFACTS/wm.log)"
         ((++tries > 600)) && fail "$WM did not start (see $ARTIFACTS/wm.log)"
         sleep 0.05
     done
