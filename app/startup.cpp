@@ -87,5 +87,8 @@ void destroyWindows()
 int runProgram(QApplication& app)
 {
     Forms::Display->show();
+    // In front and with the keyboard, also where no window manager hands
+    // the keyboard to a window that appears.
+    Forms::Display->activateWindow();
     return app.exec();
 }

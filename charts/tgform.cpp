@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "pictures.h"
 #include "readings.h"
+#include "windowframe.h"
 #include "windows.h"
 
 #include <QFocusEvent>
@@ -31,8 +32,12 @@ namespace {
 
 constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 389;
-constexpr int WideOuterWidth = 650;
-constexpr int NarrowOuterWidth = 481;
+// The grid toggle's two client widths, whatever frame the desktop draws
+// (designed as outer widths of 650 and 481 around a frame 9 pixels a side):
+// wide gives back the whole client area; narrow keeps the charts' axes and
+// leaves the grid panels, from 476 on, wholly outside.
+constexpr int WideClientWidth = ClientWidth;
+constexpr int NarrowClientWidth = 463;
 
 const QString PanelHint = QStringLiteral("Put your readings in these boxes");
 
@@ -115,9 +120,9 @@ private:
 // the Tab key or by a click, so a new reading simply replaces the old one.
 // (A plain QLineEdit selects all only when reached by Tab; a click places
 // the cursor instead.)
-class GridEdit : public QLineEdit {
+class GridEdit : public SingleLineEdit {
 public:
-    GridEdit(QWidget* parent, const QString& name, QRect rect) : QLineEdit(parent)
+    GridEdit(QWidget* parent, const QString& name, QRect rect) : SingleLineEdit(parent)
     {
         setObjectName(name);
         setGeometry(rect);
@@ -134,13 +139,13 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
-        QLineEdit::focusInEvent(event);
+        SingleLineEdit::focusInEvent(event);
         selectAll();
         m_selectOnPress = event->reason() == Qt::MouseFocusReason;
     }
     void mousePressEvent(QMouseEvent* event) override
     {
-        QLineEdit::mousePressEvent(event);
+        SingleLineEdit::mousePressEvent(event);
         if (m_selectOnPress)
             selectAll();
         m_selectOnPress = false;
@@ -428,7 +433,7 @@ void TGForm::FormShow(QObject*)
     // The window comes back in the layout the pupil left it in: GridShown,
     // the width and GButton's caption were last set together by
     // GButtonClick, so they still agree and are left alone.
-    move(5, 5);
+    WindowFrame::placeFrame(this, QPoint(5, 5));
 }
 
 void TGForm::Tab2Change(QObject*)
@@ -450,21 +455,14 @@ void TGForm::Tab2Change(QObject*)
         first->setFocus(Qt::OtherFocusReason);
 }
 
-int TGForm::clientWidthFor(int outerWidth) const
-{
-    // The frame's share of the outer width; 0 where no window manager draws one.
-    const int frame = frameGeometry().width() - geometry().width();
-    return outerWidth - frame;
-}
-
 void TGForm::GButtonClick(QObject*)
 {
     GridShown = !GridShown;
     if (GridShown) {
-        setFixedWidth(clientWidthFor(WideOuterWidth));
+        setFixedWidth(WideClientWidth);
         GButton->setText(QStringLiteral("Hide Data Grid"));
     } else {
-        setFixedWidth(clientWidthFor(NarrowOuterWidth));
+        setFixedWidth(NarrowClientWidth);
         GButton->setText(QStringLiteral("Show Data Grid"));
     }
 }

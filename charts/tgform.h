@@ -102,7 +102,6 @@ private:
     void buildDistGrid();
     void connectEdits();
     void drawChartFrames();
-    int clientWidthFor(int outerWidth) const;
     // The rule the 32 edits of the carbon dioxide, temperature and distance
     // grids share.
     void readingChange(QLineEdit* edit, std::int32_t& reading, void (TGForm::*redraw)());

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QValidator>
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QString& text,
                   const LabelStyle& style)
@@ -232,4 +233,50 @@ void StepScrollBar::keyPressEvent(QKeyEvent* event)
     }
     triggerAction(action);
     event->accept();
+}
+
+namespace {
+// Every change of an edit's text, typed, pasted, dropped or set, passes its
+// validator, which may shorten it before the change is reported; a
+// validator is the one place that sees all of them.
+class FirstLineOnly : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const QString line = SingleLineEdit::firstLine(input);
+        if (line.size() != input.size()) {
+            input = line;
+            pos = std::min(pos, int(line.size()));
+        }
+        return Acceptable;
+    }
+};
+} // namespace
+
+SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new FirstLineOnly(this));
+}
+
+QString SingleLineEdit::firstLine(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029')
+            return text.left(i);
+    }
+    return text;
+}
+
+void SingleLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Alt with a key types nothing; Ctrl+Alt is AltGr on some keyboards,
+    // which does type.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

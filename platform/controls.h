@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
@@ -113,6 +114,26 @@ class StepScrollBar : public QScrollBar {
 public:
     StepScrollBar(QWidget* parent, const QString& name, QRect rect, int minimum, int maximum,
                   int position, int arrowStep, int trackStep);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A single-line edit, as the pupil expects one to behave.
+//
+// How this differs from a plain QLineEdit: a QLineEdit types the character of
+// an Alt+key combination that no shortcut takes (Alt+H typed "h"); this one
+// types nothing for it. A QLineEdit keeps the line breaks of pasted text (a
+// spreadsheet cell comes as "55" and a line break, shown as "55" but read as
+// "55\n"); this one takes pasted or dropped text up to its first line break.
+class SingleLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit SingleLineEdit(QWidget* parent);
+
+    // text up to its first line break (CR, LF, or a Unicode line or
+    // paragraph separator).
+    static QString firstLine(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,12 +1,11 @@
 #include "modaldialog.h"
 
 #include "errorreport.h"
+#include "windowframe.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QWindow>
 
 ModalDialog::ModalDialog(const QString& name, const QString& caption, QSize clientSize, Frame frame)
@@ -23,7 +22,9 @@ ModalDialog::ModalDialog(const QString& name, const QString& caption, QSize clie
         flags |= Qt::MSWindowsFixedSizeDialogHint;
         break;
     case Frame::Sizeable:
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
+        // No minimise or maximise: a modal dialog minimised out of sight
+        // would leave the pupil a program that takes no input.
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         break;
     }
     setWindowFlags(flags);
@@ -55,24 +56,19 @@ void ModalDialog::setOuterSize(QSize outer)
 int ModalDialog::showModal()
 {
     if (!m_shownBefore) {
-        // Where the desktop tells the frame before the window is on screen,
-        // it knows it once the native window exists; a window manager that
-        // frames the window only when it maps it is caught in event().
-        create();
-        m_fittingOuterSize = m_outerSize.isValid();
-        fitOuterSize();
-        QPoint topLeft = m_designPosition;
-        if (m_placement == Placement::CentredOnScreen) {
-            // The whole window is centred, frame included, rounding down.
-            const QRect screen = QGuiApplication::primaryScreen()->geometry();
-            const QSize outer = frameGeometry().size();
-            topLeft = screen.topLeft()
-                      + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+        const QMargins frame = WindowFrame::extents(this);
+        if (m_outerSize.isValid()) {
+            resize((m_outerSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
+                       .expandedTo(m_designClientSize));
+            // A window manager that tells the frame only once the dialog
+            // is on screen is caught in event().
+            m_fittingOuterSize = frame.isNull();
         }
-        move(topLeft);
+        WindowFrame::placeFrame(this, m_placement == Placement::CentredOnScreen ? WindowFrame::centredOnScreen(this)
+                                                                                 : m_designPosition);
     } else {
         resize(m_lastSize);
-        move(m_lastPosition);
+        WindowFrame::placeFrame(this, m_lastPosition);
     }
     m_shownBefore = true;
     return exec();

@@ -21,7 +21,7 @@ public:
     enum class Frame {
         CloseBoxOnly, // fixed size, caption bar with a close box only
         NoButtons,    // fixed size, caption bar without any buttons
-        Sizeable,     // resizable, with the usual caption-bar buttons
+        Sizeable,     // resizable, caption bar with a close box
     };
 
     // A dialog with a client area of clientSize.

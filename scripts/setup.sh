@@ -11,12 +11,14 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libcups2-dev
-  # benchmarks: watch the X server map windows
+  # the program asks the window manager for its frames; benchmarks watch the X server map windows
   libxcb1-dev
   # run: X11 platform plugin, SVG icons, the fonts the windows are drawn in
   qt6-qpa-plugins libqt6svg6 fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   # tests: a real X server and tools to click, look at it and read its clipboard
   xvfb xauth x11-utils xdotool imagemagick dbus-daemon xclip
+  # tests: the program under two window managers
+  openbox xfwm4
   # tests: a private print server that prints into PDF files
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # tests: the fuzzer for number conversion

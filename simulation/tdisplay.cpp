@@ -11,6 +11,7 @@
 #include "pictures.h"
 #include "piegauge.h"
 #include "program.h"
+#include "windowframe.h"
 
 #include "taboutbox.h"
 #include "taboutco2.h"
@@ -102,12 +103,17 @@ TDisplay::TDisplay()
     barpic1 = new Picture(this, QStringLiteral("barpic1"), {128, 274, 433, 17}, Pictures::distanceScale());
 
     // The 26 bubble frames lie one over the other inside the gas tube, on the
-    // tube's blue, and switch up to 55 times a second.
+    // tube's blue, and switch up to 55 times a second. The pointer rests on
+    // the stack, never on a frame: a frame under the pointer may be hidden
+    // before a tooltip's delay ends, which would take the hint with it, so
+    // the stack carries the frames' hint.
     auto* bubbleStack = new PictureStack(this, QStringLiteral("bubbles"), {56, 122, 39, 76},
                                          QColor::fromRgb(Pictures::Ground));
+    setHint(bubbleStack, QStringLiteral("bubbles"));
     auto makeBubble = [&](int k) {
         Picture* bubble = bubbleStack->addPicture(picName("Image", k + 2), Pictures::bubbleFrame(k));
         setHint(bubble, QStringLiteral("bubbles"));
+        bubble->setAttribute(Qt::WA_TransparentForMouseEvents);
         bubbles[k] = bubble;
     };
     const QRect thermoRect{209, 24, 31, 169};
@@ -236,7 +242,7 @@ void TDisplay::closeEvent(QCloseEvent* event)
 void TDisplay::FormShow(QObject*)
 {
     BubbleFrame = 0;
-    move(0, 0);
+    WindowFrame::placeFrame(this, QPoint(0, 0));
     Co2Level = 0;
     WaterTemp = 25;
     TempFactor = temperatureFactors();

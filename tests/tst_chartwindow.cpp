@@ -346,16 +346,19 @@ void TestChartWindow::gridToggle()
 
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!GridShown);
-    QCOMPARE(GForm->frameGeometry().width(), 481);
+    // Client widths, whatever frame the desktop draws around them.
+    QCOMPARE(GForm->width(), 463);
     QCOMPARE(button->text(), QStringLiteral("Show Data Grid"));
-    // The chart column stays inside; the grid lies beyond the right edge.
-    QVERIFY(child("PB4")->geometry().right() < GForm->width());
-    QVERIFY(child("d3")->mapTo(GForm, QPoint(0, 0)).x() >= GForm->width());
+    // The charts' axes stay inside (the distance axis ends at 451); every
+    // grid panel lies wholly beyond the right edge.
+    QVERIFY(child("PB4")->mapTo(GForm, QPoint(450, 0)).x() < GForm->width());
+    for (const char* panel : Panels)
+        QVERIFY2(child(panel)->geometry().left() >= GForm->width(), panel);
     QVERIFY(child("Panel4")->isVisible());
 
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(GridShown);
-    QCOMPARE(GForm->frameGeometry().width(), 650);
+    QCOMPARE(GForm->width(), 632);
     QCOMPARE(button->text(), QStringLiteral("Hide Data Grid"));
     QCOMPARE(child<QLineEdit>("d3")->text(), edited);
     QCOMPARE(DistReadings[2], 12);
@@ -388,7 +391,7 @@ void TestChartWindow::showingAgainKeepsEverything()
     if (narrow)
         QTest::mouseClick(button, Qt::LeftButton);
     const QImage chart = child<ImageControl>("PB2")->canvas().image();
-    const int width = GForm->frameGeometry().width();
+    const int width = GForm->width();
     GForm->move(300, 200);
 
     GForm->close();
@@ -408,13 +411,13 @@ void TestChartWindow::showingAgainKeepsEverything()
     QCOMPARE(Co2Readings[3], 64);
     QCOMPARE(child<ImageControl>("PB2")->canvas().image(), chart);
     // The window keeps its layout, and the flag, width and caption agree.
-    QCOMPARE(GForm->frameGeometry().width(), width);
+    QCOMPARE(GForm->width(), width);
     QCOMPARE(GridShown, !narrow);
-    QCOMPARE(GForm->frameGeometry().width(), GridShown ? 650 : 481);
+    QCOMPARE(GForm->width(), GridShown ? 632 : 463);
     QCOMPARE(button->text(), GridShown ? QStringLiteral("Hide Data Grid") : QStringLiteral("Show Data Grid"));
     // The next click still flips between the two.
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(GForm->frameGeometry().width(), GridShown ? 650 : 481);
+    QCOMPARE(GForm->width(), GridShown ? 632 : 463);
     QCOMPARE(GridShown, narrow);
     if (!narrow)
         QTest::mouseClick(button, Qt::LeftButton);

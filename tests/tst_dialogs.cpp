@@ -196,7 +196,7 @@ void TestDialogs::titleBarButtons_data()
     // A close box comes with the system menu that holds the same command.
     QTest::newRow("topic dialog has a close box only") << "AboutCO2" << true << true << false;
     QTest::newRow("not enough points has a close box only") << "Twit" << true << true << false;
-    QTest::newRow("help has the usual buttons") << "HelpForm1" << true << true << true;
+    QTest::newRow("help has a close box, never minimise or maximise") << "HelpForm1" << true << true << false;
 }
 
 void TestDialogs::titleBarButtons()
@@ -209,7 +209,7 @@ void TestDialogs::titleBarButtons()
     const Qt::WindowFlags flags = dialog->windowFlags();
     QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint), closeBox);
     QCOMPARE(flags.testFlag(Qt::WindowSystemMenuHint), systemMenu);
-    QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint) && flags.testFlag(Qt::WindowMaximizeButtonHint), minMax);
+    QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint) || flags.testFlag(Qt::WindowMaximizeButtonHint), minMax);
 }
 
 void TestDialogs::firstPosition_data()

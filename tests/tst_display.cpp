@@ -3,6 +3,12 @@
 // experiment passing on a clock the test advances.
 #include "simfixture.h"
 
+#include <QElapsedTimer>
+#include <QToolTip>
+
+#include "model.h"
+#include "piegauge.h"
+
 #include <QRandomGenerator>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -37,6 +43,7 @@ private slots:
     void bubbleFrames();
     void sameRateKeepsBubbleCountdown();
     void closeRequestIsRefused();
+    void bubblesHintWhileTheyRise();
     void hammer();
 };
 
@@ -406,6 +413,29 @@ void TestDisplay::closeRequestIsRefused()
     sim.click("BitBtn1");
     QVERIFY(endRequested());
     QVERIFY(!Forms::Display->isVisible());
+}
+
+void TestDisplay::bubblesHintWhileTheyRise()
+{
+    // A high rate: the lamp close, warm water.
+    sim.click("TUP");
+    sim.click("TUP");
+    sim.bar()->setValue(sim.bar()->minimum());
+    // Faster than the tooltip's delay.
+    QVERIFY(Forms::Display->timer1().interval() < 100);
+    QWidget* column = sim.control("bubbles");
+    QTest::mouseMove(Forms::Display, column->geometry().center());
+    // The pointer rests while the frames under it change, for longer than
+    // the tooltip's delay.
+    QElapsedTimer rested;
+    rested.start();
+    while (rested.elapsed() < 2000 && !QToolTip::isVisible()) {
+        sim.advance(Forms::Display->timer1().interval());
+        QTest::qWait(10);
+    }
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("bubbles"));
+    QToolTip::hideText();
 }
 
 void TestDisplay::hammer()

@@ -13,6 +13,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 
@@ -56,6 +59,9 @@ private slots:
     void textThatIsNoNumberStopsTheLightRule();
     void messageClearedByTheNextChange();
     void commaLocale();
+    void pasteTakesTheFirstLine_data();
+    void pasteTakesTheFirstLine();
+    void altKeyTypesNothing();
 
 private:
     QLineEdit* edit(const QString& name) const { return form->findChild<QLineEdit*>(name); }
@@ -280,6 +286,79 @@ void TestEntry::commaLocale()
     // A point is no decimal separator here.
     QCOMPARE(typeInto("Temp7", QStringLiteral("2.5")), (QStringList{notANumber("2."), notANumber("2.5")}));
     QCOMPARE(TempReadings[6], 2);
+}
+
+void TestEntry::pasteTakesTheFirstLine_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("spreadsheet cell") << "55\n" << "55" << 55 << QStringList();
+    QTest::newRow("cell from a Windows spreadsheet") << "55\r\n" << "55" << 55 << QStringList();
+    QTest::newRow("column of cells") << "55\n60\n65" << "55" << 55 << QStringList();
+    QTest::newRow("no number before the break") << "ab\n5" << "ab" << 33 << QStringList{notANumber("ab")};
+}
+
+void TestEntry::pasteTakesTheFirstLine()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    QFETCH(QStringList, boxes);
+    form->Tab2->setCurrentIndex(1);
+    typeInto("c6", QStringLiteral("33"));
+    QApplication::clipboard()->setText(pasted);
+    QLineEdit* e = edit("c6");
+    e->selectAll();
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(1);
+    connect(&poll, &QTimer::timeout, [&seen] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen << b->text();
+            b->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll.start();
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    poll.stop();
+    QCOMPARE(seen, boxes);
+    QCOMPARE(e->text(), shown);
+    QCOMPARE(Co2Readings[5], stored);
+}
+
+void TestEntry::altKeyTypesNothing()
+{
+    // Once the grid button's caption has lost its Alt+H shortcut, Alt+H
+    // reaches the edit with the focus, which types nothing for it.
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("GButton"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!button->text().contains(QLatin1Char('&')));
+    form->Tab2->setCurrentIndex(0);
+    QCOMPARE(typeInto("Edit24", QStringLiteral("40")), QStringList());
+    QLineEdit* e = edit("Edit24");
+    QStringList boxes;
+    QTimer poll;
+    poll.setInterval(1);
+    connect(&poll, &QTimer::timeout, [&boxes] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << b->text();
+            b->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll.start();
+    QTest::keyClick(e, Qt::Key_H, Qt::AltModifier);
+    QKeyEvent withText(QEvent::KeyPress, Qt::Key_H, Qt::AltModifier, QStringLiteral("h"));
+    QApplication::sendEvent(e, &withText);
+    poll.stop();
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(e->text(), QStringLiteral("40"));
+    QCOMPARE(LightReadings[2], 40);
+    // The next reading in the grid is still taken.
+    QCOMPARE(typeInto("Edit1", QStringLiteral("30")), QStringList());
+    QCOMPARE(LightReadings[3], 30);
 }
 
 VODRIN_TEST_MAIN(TestEntry)

@@ -6,10 +6,14 @@
 #include "eventtimer.h"
 #include "controls.h"
 #include "piegauge.h"
+#include "windowframe.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QDialog>
+#include <QClipboard>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <stdexcept>
@@ -32,6 +36,12 @@ private slots:
     void pieGauge();
     void pictureStack_data();
     void pictureStack();
+    void frameAtItsPlaceAtEveryShowing();
+    void frameCentredOnScreen();
+    void singleLineEditTakesTheFirstLine_data();
+    void singleLineEditTakesTheFirstLine();
+    void altKeysTypeNothing_data();
+    void altKeysTypeNothing();
 };
 
 void TestPlatform::errorBoxText_data()
@@ -291,6 +301,120 @@ void TestPlatform::pictureStack()
         frames[std::abs(step) - 1]->setVisible(step > 0);
     QCOMPARE(counter.paints, paints);
     QCOMPARE(window.grab().toImage().pixelColor(15, 15), seen);
+}
+
+namespace {
+// A window that puts its frame at a place of its own at every showing.
+class PlacedWindow : public QWidget {
+public:
+    explicit PlacedWindow(QPoint place) : m_place(place)
+    {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setFixedSize(200, 100);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (!event->spontaneous())
+            WindowFrame::placeFrame(this, m_place);
+        QWidget::showEvent(event);
+    }
+
+private:
+    QPoint m_place;
+};
+} // namespace
+
+void TestPlatform::frameAtItsPlaceAtEveryShowing()
+{
+    PlacedWindow window(QPoint(5, 5));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(5, 5));
+    QCOMPARE(window.size(), QSize(200, 100));
+    const QMargins frame = WindowFrame::extents(&window);
+    QCOMPARE(window.geometry().topLeft(), QPoint(5 + frame.left(), 5 + frame.top()));
+    // Moved away and hidden, it comes back at its place.
+    window.move(300, 200);
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(5, 5));
+    QCOMPARE(window.size(), QSize(200, 100));
+}
+
+void TestPlatform::frameCentredOnScreen()
+{
+    QWidget window;
+    window.setFixedSize(301, 100);
+    WindowFrame::placeFrame(&window, WindowFrame::centredOnScreen(&window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = window.frameGeometry();
+    QCOMPARE(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
+    QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
+}
+
+void TestPlatform::singleLineEditTakesTheFirstLine_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("spreadsheet cell") << "55\n" << "55";
+    QTest::newRow("cell from a Windows spreadsheet") << "55\r\n" << "55";
+    QTest::newRow("column of cells") << "55\n60\n65\n" << "55";
+    QTest::newRow("old Mac line break") << "7\r8" << "7";
+    QTest::newRow("Unicode paragraph separator") << QString::fromUtf8("9\u20293") << "9";
+    QTest::newRow("blank first line") << "\n42" << "";
+    QTest::newRow("no line break") << "1.5" << "1.5";
+}
+
+void TestPlatform::singleLineEditTakesTheFirstLine()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QWidget window;
+    SingleLineEdit edit(&window);
+    window.show();
+    edit.setFocus();
+    QStringList changes;
+    connect(&edit, &QLineEdit::textChanged, this, [&changes](const QString& text) { changes << text; });
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.text(), kept);
+    // One change, already cut: the handler never sees the line break.
+    QCOMPARE(changes, QStringList{kept});
+}
+
+void TestPlatform::altKeysTypeNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << int(Qt::AltModifier) << "h" << "5";
+    QTest::newRow("Alt+Shift+H") << int(Qt::Key_H) << int(Qt::AltModifier | Qt::ShiftModifier) << "H" << "5";
+    QTest::newRow("Alt+7") << int(Qt::Key_7) << int(Qt::AltModifier) << "7" << "5";
+    QTest::newRow("AltGr as Ctrl+Alt still types") << int(Qt::Key_At) << int(Qt::ControlModifier | Qt::AltModifier)
+                                                    << "@" << "5@";
+    QTest::newRow("plain key types") << int(Qt::Key_0) << int(Qt::NoModifier) << "0" << "50";
+}
+
+void TestPlatform::altKeysTypeNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QWidget window;
+    SingleLineEdit edit(&window);
+    window.show();
+    edit.setFocus();
+    QTest::keyClick(&edit, '5');
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(&edit, &press);
+    QCOMPARE(edit.text(), after);
 }
 
 VODRIN_TEST_MAIN(TestPlatform)

@@ -3,11 +3,19 @@
 # after itself when the test exits.
 #
 #   start_x                  start Xvfb on a free display; exports DISPLAY
+#   start_wm NAME            start a window manager on it (openbox or xfwm4;
+#                            none: no window manager) and wait until it runs
 #   start_program PATH       run the program under its own D-Bus session; waits
 #                            for its main window; sets PROGRAM_PID
 #   program_window NAME      X window id of the program's visible window whose
 #                            title contains NAME (empty when none)
 #   window_geometry ID       "x y w h" of a window's client area on screen
+#   frame_geometry ID        "x y w h" of its outer frame (the client area
+#                            itself where no window manager frames it)
+#   wm_functions ID          which of "close minimise maximise" the window
+#                            offers the window manager (_MOTIF_WM_HINTS)
+#   wait_window NAME         waits for the program's window NAME; prints its id
+#   close_request ID         asks a window to close, as a close box does
 #   screenshot FILE          a true picture of the whole screen (PNG)
 #   pixel FILE X Y           colour of one pixel of a screenshot: "r g b"
 #   click X Y                a real left click at a screen position
@@ -75,6 +83,77 @@ start_x() {
         ((++tries > 200)) && fail "X server $DISPLAY does not answer"
         sleep 0.05
     done
+}
+
+start_wm() {
+    WM="$1"
+    [[ "$WM" == none ]] && return
+    # The window managers' own settings, not the user's.
+    export XDG_CONFIG_HOME="$ARTIFACTS/config"
+    mkdir -p "$XDG_CONFIG_HOME"
+    case "$WM" in
+    openbox)
+        openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$ARTIFACTS/wm.log" 2>&1 &
+        _pids+=($!)
+        ;;
+    xfwm4)
+        # xfwm4 reads its settings over a D-Bus session of its own.
+        local bus
+        bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1)"
+        export DBUS_SESSION_BUS_ADDRESS="${bus%%$'\n'*}"
+        _pids+=("${bus##*$'\n'}")
+        xfwm4 --compositor=off --sm-client-disable >"$ARTIFACTS/wm.log" 2>&1 &
+        _pids+=($!)
+        ;;
+    *) fail "no window manager named $WM" ;;
+    esac
+    local wm_pid="${_pids[-1]}" tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$wm_pid" 2>/dev/null || fail "$WM ended at its start (see $ARTIFACTS/wm.log)"
+        ((++tries > 600)) && fail "$WM did not start (see $ARTIFACTS/wm.log)"
+        sleep 0.05
+    done
+}
+
+frame_geometry() {
+    # The window's ancestor just below the root is the window manager's frame.
+    local id="$1" root parent
+    root="$(xwininfo -root | awk '/Window id:/ {print $4}')"
+    while parent="$(xwininfo -tree -id "$id" | awk '/Parent window id:/ {print $4}')" &&
+        [[ -n "$parent" && "$parent" != "$root" ]]; do
+        id="$parent"
+    done
+    window_geometry "$id"
+}
+
+wm_functions() {
+    local hints flags functions out=()
+    hints="$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p')"
+    IFS=', ' read -r flags functions _ <<<"${hints:-0, 0}"
+    # Without the functions field every function is offered; with MWM_FUNC_ALL
+    # the ones listed are those taken away.
+    ((flags & 1)) || functions=1
+    local all=$((functions & 1))
+    (((functions & 32) != 0 ^ all)) && out+=(close)
+    (((functions & 8) != 0 ^ all)) && out+=(minimise)
+    (((functions & 16) != 0 ^ all)) && out+=(maximise)
+    echo "${out[*]}"
+}
+
+wait_window() {
+    local tries=0 id=""
+    until id="$(program_window "$1")" && [[ -n "$id" ]]; do
+        ((++tries > 100)) && fail "no window '$1'"
+        sleep 0.1
+    done
+    # Let the window manager frame it.
+    sleep 0.5
+    echo "$id"
+}
+
+close_request() {
+    "${CLOSE_REQUEST:?the close request helper is not built}" "$1"
+    sleep 0.5
 }
 
 window_geometry() {

@@ -1,0 +1,164 @@
+#include "windowframe.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// How long a window manager may take to tell a frame before the window is
+// shown with none: it answers within milliseconds, also on a busy machine.
+constexpr int AnswerWaitMs = 1000;
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+class X11 {
+public:
+    X11(xcb_connection_t* connection, xcb_window_t window) : m_c(connection), m_window(window)
+    {
+        const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr));
+        m_root = tree ? tree->root : XCB_WINDOW_NONE;
+    }
+
+    xcb_atom_t atom(const char* name) const
+    {
+        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            m_c, xcb_intern_atom(m_c, false, static_cast<uint16_t>(std::char_traits<char>::length(name)), name),
+            nullptr));
+        return reply ? reply->atom : XCB_ATOM_NONE;
+    }
+
+    // A property of 32-bit items of the given type; empty when it is not set.
+    std::vector<uint32_t> property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const
+    {
+        const Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(m_c, xcb_get_property(m_c, false, window, name, type, 0, 1024), nullptr));
+        if (!reply || reply->type != type || reply->format != 32)
+            return {};
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        return std::vector<uint32_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
+    }
+
+    // A window manager runs when the root names a check window that names
+    // itself (a window manager that has quit leaves the root's name behind).
+    bool windowManagerRuns() const
+    {
+        const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
+        const std::vector<uint32_t> named = property(m_root, check, XCB_ATOM_WINDOW);
+        if (named.size() != 1)
+            return false;
+        const std::vector<uint32_t> self = property(named[0], check, XCB_ATOM_WINDOW);
+        return self.size() == 1 && self[0] == named[0];
+    }
+
+    bool supports(xcb_atom_t feature) const
+    {
+        const std::vector<uint32_t> supported = property(m_root, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+        return std::find(supported.begin(), supported.end(), feature) != supported.end();
+    }
+
+    // _NET_FRAME_EXTENTS: left, right, top, bottom.
+    std::optional<QMargins> frameExtents(xcb_atom_t extents) const
+    {
+        const std::vector<uint32_t> e = property(m_window, extents, XCB_ATOM_CARDINAL);
+        if (e.size() != 4)
+            return std::nullopt;
+        return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+    }
+
+    void requestFrameExtents(xcb_atom_t request) const
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = m_window;
+        event.type = request;
+        xcb_send_event(m_c, false, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(m_c);
+    }
+
+    bool valid() const { return m_root != XCB_WINDOW_NONE; }
+
+private:
+    xcb_connection_t* m_c;
+    xcb_window_t m_window;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+};
+
+QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window)
+{
+    const X11 x(connection, window);
+    if (!x.valid() || !x.windowManagerRuns())
+        return {};
+    const xcb_atom_t extents = x.atom("_NET_FRAME_EXTENTS");
+    if (const auto known = x.frameExtents(extents))
+        return *known;
+    const xcb_atom_t request = x.atom("_NET_REQUEST_FRAME_EXTENTS");
+    if (!x.supports(request))
+        return {};
+    x.requestFrameExtents(request);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < AnswerWaitMs) {
+        if (const auto answer = x.frameExtents(extents))
+            return *answer;
+        QThread::msleep(2);
+    }
+    return {};
+}
+
+} // namespace
+
+namespace WindowFrame {
+
+QMargins extents(QWidget* window)
+{
+    const WId id = window->winId(); // makes the native window where there is none yet
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        return {};
+    // Qt's offscreen platform offers the X11 interface too, without a
+    // connection; it, like every platform but X11, knows its frames itself.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
+        return x11Extents(x11->connection(), xcb_window_t(id));
+    return handle->frameMargins();
+}
+
+void placeFrame(QWidget* window, QPoint topLeft)
+{
+    const QMargins frame = extents(window);
+    const QRect client(topLeft + QPoint(frame.left(), frame.top()), window->size());
+    window->setGeometry(client);
+    // QWidget leaves a window it believes is already there alone, and the
+    // window manager would then choose the place itself; this says it is
+    // the program's.
+    window->windowHandle()->setGeometry(client);
+}
+
+QPoint centredOnScreen(QWidget* window)
+{
+    const QMargins frame = extents(window);
+    const QSize outer = window->size().grownBy(frame);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+} // namespace WindowFrame

@@ -1,0 +1,46 @@
+#pragma once
+// Placing a top-level window by its outer frame.
+//
+// The windows are designed with the positions of their outer frames (the
+// main window's frame at the very top-left corner of the screen) and the
+// sizes of their client areas. Where no window manager runs, the frame is
+// the client area itself; under a window manager that reparents its windows
+// into a frame of its own (openbox, xfwm4, ...), the frame is larger and its
+// size is the window manager's.
+//
+// How this differs from QWidget::move(): on a top-level window Qt places the
+// frame only once it knows the frame's size, which it reads when the window
+// manager has framed the window on screen. A window that is about to be shown
+// for the first time has no frame yet, so Qt puts its client area at the
+// position instead, and the window manager builds the frame around that: the
+// frame ends up above and left of the position (under openbox the chart
+// window's title bar stood above the top of the screen, where nobody can
+// drag it). A window manager does tell a window's frame before the window is
+// shown, but only when asked (_NET_REQUEST_FRAME_EXTENTS) and in its own
+// time. The functions here ask, wait for the answer, and place the client
+// area inside the frame themselves, so the first showing and every later one
+// put the frame where it belongs.
+
+#include <QMargins>
+#include <QPoint>
+
+class QWidget;
+
+namespace WindowFrame {
+
+// The width of the frame at each side of a top-level window's client area.
+// Before the window is first shown this asks the window manager and waits
+// (briefly) for its answer; no frame where no window manager runs, or where
+// it does not answer.
+QMargins extents(QWidget* window);
+
+// Puts the top-left corner of the window's outer frame at topLeft (screen
+// coordinates). Call it before the window is shown (in its show handler) or
+// while it is on screen; the window keeps its client size.
+void placeFrame(QWidget* window, QPoint topLeft);
+
+// The top-left corner of the frame that centres the whole window, frame
+// included, on the primary screen (halves rounded down).
+QPoint centredOnScreen(QWidget* window);
+
+} // namespace WindowFrame

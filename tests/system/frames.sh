@@ -1,0 +1,161 @@
+# The windows' frames and places as a pupil meets them, under the window
+# manager named in $WM (none: no window manager, so every frame is its
+# window's client area). Sourced by test_frames_*.sh with $WM set.
+#
+# Positions are of outer frames and sizes of client areas: the main window's
+# frame at the top-left corner, the chart window's at (5, 5) at every
+# showing, each dialog's at its place or centred on the screen. Each window
+# offers the window manager a close function only where it has a close box,
+# and never minimise or maximise. The main window starts active with the
+# keyboard on the lamp's scroll bar and refuses a close request; the chart
+# window's close box hides it; the grid toggle gives client widths 463 and 632.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# Checks a window's frame position, client size and close function.
+expect_window() {
+    local id="$1" what="$2" place="$3" size="$4" functions="$5"
+    local fx fy fw fh cx cy cw ch
+    read -r fx fy fw fh <<<"$(frame_geometry "$id")"
+    read -r cx cy cw ch <<<"$(window_geometry "$id")"
+    [[ "$fx $fy" == "$place" ]] || fail "$what: frame at $fx $fy, expected $place ($WM)"
+    [[ "$cw $ch" == "$size" ]] || fail "$what: client area $cw x $ch, expected $size ($WM)"
+    ((cx >= fx && cy >= fy && cx + cw <= fx + fw && cy + ch <= fy + fh)) ||
+        fail "$what: client area $cx $cy $cw $ch outside its frame $fx $fy $fw $fh"
+    if [[ "$WM" == none ]]; then
+        [[ "$cx $cy $cw $ch" == "$fx $fy $fw $fh" ]] || fail "$what: a frame without a window manager"
+    fi
+    local offered
+    offered="$(wm_functions "$id")"
+    [[ "$offered" == "$functions" ]] || fail "$what offers '$offered', expected '$functions'"
+}
+
+# Where a framed window's frame is centred on the 1024 x 768 screen.
+centred() {
+    local fx fy fw fh
+    read -r fx fy fw fh <<<"$(frame_geometry "$1")"
+    echo "$(((1024 - fw) / 2)) $(((768 - fh) / 2))"
+}
+
+# A screen point of a window's client area.
+at() {
+    local cx cy cw ch
+    read -r cx cy cw ch <<<"$(window_geometry "$1")"
+    echo "$((cx + $2)) $((cy + $3))"
+}
+
+# A real click on the window manager's close box of a framed window.
+click_close_box() {
+    local fx fy fw fh
+    read -r fx fy fw fh <<<"$(frame_geometry "$1")"
+    case "$WM" in
+    openbox) click $((fx + fw - 11)) $((fy + 9)) ;;
+    xfwm4) click $((fx + fw - 16)) $((fy + 15)) ;;
+    none) close_request "$1" ;;
+    esac
+}
+
+crop() { # crop SHOT X Y W H OUT
+    convert "$1" -crop "$4x$5+$2+$3" +repage "$6"
+}
+
+start_x
+start_wm "$WM"
+start_program "$1"
+
+main="$(wait_window 'Vodrin Simulator')"
+chart="$(wait_window 'Graph Form')"
+expect_window "$main" "main window" "0 0" "569 323" ""
+expect_window "$chart" "chart window" "5 5" "632 389" "close"
+
+# The main window is active, with the keyboard on the lamp's scroll bar: the
+# Left key moves the lamp closer and the distance number changes.
+[[ "$(xdotool getwindowfocus)" == "$main" ]] || fail "the main window does not have the keyboard ($WM)"
+read -r lx ly <<<"$(at "$main" 460 251)"
+screenshot "$ARTIFACTS/before-left.png"
+key Left
+screenshot "$ARTIFACTS/after-left.png"
+crop "$ARTIFACTS/before-left.png" "$lx" "$ly" 57 23 "$ARTIFACTS/distance-0.png"
+crop "$ARTIFACTS/after-left.png" "$lx" "$ly" 57 23 "$ARTIFACTS/distance-1.png"
+if compare -metric AE "$ARTIFACTS/distance-0.png" "$ARTIFACTS/distance-1.png" null: 2>/dev/null; then
+    fail "the Left key did not move the lamp ($WM)"
+fi
+
+# The main window refuses a close request, and Alt+F4 where the window
+# manager offers it.
+close_request "$main"
+[[ "$WM" != none ]] && key alt+F4 && sleep 0.3
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "a close request ended the program ($WM)"
+[[ "$(program_window 'Vodrin Simulator')" == "$main" ]] || fail "a close request hid the main window ($WM)"
+
+# Chart brings the chart window forward; its grid toggle: narrow, then wide.
+click $(at "$main" 516 28)
+click $(at "$chart" 80 365)
+read -r _ _ cw _ <<<"$(window_geometry "$chart")"
+[[ "$cw" == 463 ]] || fail "narrow chart window is $cw wide, expected 463 ($WM)"
+screenshot "$ARTIFACTS/narrow.png"
+read -r rx ry <<<"$(at "$chart" 462 200)"
+[[ "$(pixel "$ARTIFACTS/narrow.png" "$rx" "$ry")" != "0 128 0" ]] || fail "the narrow window shows the grid ($WM)"
+click $(at "$chart" 80 365)
+read -r _ _ cw _ <<<"$(window_geometry "$chart")"
+[[ "$cw" == 632 ]] || fail "wide chart window is $cw wide, expected 632 ($WM)"
+
+# Moved away and closed by its close box, the chart window is only hidden;
+# Chart shows it again with its frame at (5, 5).
+xdotool windowmove "$chart" 200 150
+sleep 0.5
+click_close_box "$chart"
+[[ -z "$(program_window 'Graph Form')" ]] || fail "the close box did not hide the chart window ($WM)"
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "closing the chart window ended the program ($WM)"
+click $(at "$main" 516 28)
+chart="$(wait_window 'Graph Form')"
+expect_window "$chart" "chart window shown again" "5 5" "632 389" "close"
+
+# The printer setup dialog: its frame at (23, 315), no close box; Esc cancels.
+click $(at "$chart" 440 363)
+setit="$(wait_window 'Printer setup')"
+expect_window "$setit" "printer setup" "23 315" "276 123" ""
+key Escape
+[[ -z "$(program_window 'Printer setup')" ]] || fail "Esc did not close the printer setup ($WM)"
+
+# Back to the simulation (Esc in the chart window), then the help dialog:
+# its whole window 340 x 281 at (229, 130), a close box, never minimise or maximise.
+key Escape
+click $(at "$main" 61 296)
+help="$(wait_window 'HelpForm1')"
+read -r fx fy fw fh <<<"$(frame_geometry "$help")"
+read -r _ _ cw ch <<<"$(window_geometry "$help")"
+# A frame thicker than 340 x 281 leaves room for never cuts the client area
+# below the 332 x 254 its controls need.
+want_w=$((340 - (fw - cw) > 332 ? 340 - (fw - cw) : 332))
+want_h=$((281 - (fh - ch) > 254 ? 281 - (fh - ch) : 254))
+[[ "$fx $fy $cw $ch" == "229 130 $want_w $want_h" ]] ||
+    fail "help window at $fx $fy with client $cw x $ch, expected 229 130 $want_w x $want_h ($WM)"
+[[ "$(wm_functions "$help")" == "close" ]] || fail "help offers '$(wm_functions "$help")' ($WM)"
+key Escape
+
+# A topic dialog, centred frame and all, with a close box.
+click $(at "$main" 549 87)
+topic="$(wait_window 'About Carbon Dioxide')"
+expect_window "$topic" "carbon dioxide topic" "$(centred "$topic")" "298 242" "close"
+# Moved by the pupil, it reopens where it was left, not centred again.
+xdotool windowmove "$topic" 100 80
+sleep 0.5
+read -r mx my _ _ <<<"$(frame_geometry "$topic")"
+key Return
+click $(at "$main" 549 87)
+topic="$(wait_window 'About Carbon Dioxide')"
+expect_window "$topic" "carbon dioxide topic shown again" "$mx $my" "298 242" "close"
+key Return
+
+# The warning: centred, no close box.
+for _ in $(seq 9); do click $(at "$main" 519 72); done
+warning="$(wait_window '^Warning$')"
+expect_window "$warning" "warning" "$(centred "$warning")" "349 104" ""
+key Return
+[[ -z "$(program_window '^Warning$')" ]] || fail "Enter did not close the warning ($WM)"
+
+# Exit (365, 8, 99 x 41).
+click $(at "$main" 414 28)
+status="$(wait_exit 10)"
+[[ "$status" == "0" ]] || fail "Exit ended the program with status '$status' ($WM)"
+echo "PASS: frames, places, title-bar functions, keyboard and close requests ($WM)"
