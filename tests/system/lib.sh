@@ -88,6 +88,26 @@ start_x() {
 start_wm() {
     WM="$1"
     [[ "$WM" == none ]] && return
+    # Once, in a full run on a loaded machine, openbox could not open a display
+    # that had just answered xdpyinfo, and did at the next try: such a start is
+    # tried again (twice at most), with what the display showed kept beside
+    # the window manager's log.
+    local attempt
+    for attempt in 1 2 3; do
+        _start_wm_once && return
+        grep -q 'open the display' "$ARTIFACTS/wm.log" || break
+        {
+            echo "attempt $attempt: DISPLAY=$DISPLAY"
+            ls -la /tmp/.X11-unix /tmp/.X*-lock || true
+            xdpyinfo | head -5 || true
+            cat "$ARTIFACTS/wm.log"
+        } >>"$ARTIFACTS/wm-retries.log" 2>&1
+        sleep 0.5
+    done
+    fail "$WM ended at its start (see $ARTIFACTS/wm.log)"
+}
+
+_start_wm_once() {
     # The window managers' own settings, not the user's.
     export XDG_CONFIG_HOME="$ARTIFACTS/config"
     mkdir -p "$XDG_CONFIG_HOME"
@@ -109,7 +129,7 @@ start_wm() {
     esac
     local wm_pid="${_pids[-1]}" tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        kill -0 "$wm_pid" 2>/dev/null || fail "$WM ended at its start (see $ARTIFACTS/wm.log)"
+        kill -0 "$wm_pid" 2>/dev/null || return 1
         ((++tries > 600)) && fail "$WM did not start (see $ARTIFACTS/wm.log)"
         sleep 0.05
     done
