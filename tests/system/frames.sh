@@ -37,7 +37,7 @@ centred() {
 }
 
 # A screen point of a window's client area.
-at() {
+client_point() {
     local cx cy cw ch
     read -r cx cy cw ch <<<"$(window_geometry "$1")"
     echo "$((cx + $2)) $((cy + $3))"
@@ -70,7 +70,7 @@ expect_window "$chart" "chart window" "5 5" "632 389" "close"
 # The main window is active, with the keyboard on the lamp's scroll bar: the
 # Left key moves the lamp closer and the distance number changes.
 [[ "$(xdotool getwindowfocus)" == "$main" ]] || fail "the main window does not have the keyboard ($WM)"
-read -r lx ly <<<"$(at "$main" 460 251)"
+read -r lx ly <<<"$(client_point "$main" 460 251)"
 screenshot "$ARTIFACTS/before-left.png"
 key Left
 screenshot "$ARTIFACTS/after-left.png"
@@ -88,14 +88,14 @@ kill -0 "$PROGRAM_PID" 2>/dev/null || fail "a close request ended the program ($
 [[ "$(program_window 'Vodrin Simulator')" == "$main" ]] || fail "a close request hid the main window ($WM)"
 
 # Chart brings the chart window forward; its grid toggle: narrow, then wide.
-click $(at "$main" 516 28)
-click $(at "$chart" 80 365)
+click $(client_point "$main" 516 28)
+click $(client_point "$chart" 80 365)
 read -r _ _ cw _ <<<"$(window_geometry "$chart")"
 [[ "$cw" == 463 ]] || fail "narrow chart window is $cw wide, expected 463 ($WM)"
 screenshot "$ARTIFACTS/narrow.png"
-read -r rx ry <<<"$(at "$chart" 462 200)"
+read -r rx ry <<<"$(client_point "$chart" 462 200)"
 [[ "$(pixel "$ARTIFACTS/narrow.png" "$rx" "$ry")" != "0 128 0" ]] || fail "the narrow window shows the grid ($WM)"
-click $(at "$chart" 80 365)
+click $(client_point "$chart" 80 365)
 read -r _ _ cw _ <<<"$(window_geometry "$chart")"
 [[ "$cw" == 632 ]] || fail "wide chart window is $cw wide, expected 632 ($WM)"
 
@@ -106,12 +106,12 @@ sleep 0.5
 click_close_box "$chart"
 [[ -z "$(program_window 'Graph Form')" ]] || fail "the close box did not hide the chart window ($WM)"
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "closing the chart window ended the program ($WM)"
-click $(at "$main" 516 28)
+click $(client_point "$main" 516 28)
 chart="$(wait_window 'Graph Form')"
 expect_window "$chart" "chart window shown again" "5 5" "632 389" "close"
 
 # The printer setup dialog: its frame at (23, 315), no close box; Esc cancels.
-click $(at "$chart" 440 363)
+click $(client_point "$chart" 440 363)
 setit="$(wait_window 'Printer setup')"
 expect_window "$setit" "printer setup" "23 315" "276 123" ""
 key Escape
@@ -120,7 +120,7 @@ key Escape
 # Back to the simulation (Esc in the chart window), then the help dialog:
 # its whole window 340 x 281 at (229, 130), a close box, never minimise or maximise.
 key Escape
-click $(at "$main" 61 296)
+click $(client_point "$main" 61 296)
 help="$(wait_window 'HelpForm1')"
 read -r fx fy fw fh <<<"$(frame_geometry "$help")"
 read -r _ _ cw ch <<<"$(window_geometry "$help")"
@@ -134,7 +134,7 @@ want_h=$((281 - (fh - ch) > 254 ? 281 - (fh - ch) : 254))
 key Escape
 
 # A topic dialog, centred frame and all, with a close box.
-click $(at "$main" 549 87)
+click $(client_point "$main" 549 87)
 topic="$(wait_window 'About Carbon Dioxide')"
 expect_window "$topic" "carbon dioxide topic" "$(centred "$topic")" "298 242" "close"
 # Moved by the pupil, it reopens where it was left, not centred again.
@@ -142,20 +142,20 @@ xdotool windowmove "$topic" 100 80
 sleep 0.5
 read -r mx my _ _ <<<"$(frame_geometry "$topic")"
 key Return
-click $(at "$main" 549 87)
+click $(client_point "$main" 549 87)
 topic="$(wait_window 'About Carbon Dioxide')"
 expect_window "$topic" "carbon dioxide topic shown again" "$mx $my" "298 242" "close"
 key Return
 
 # The warning: centred, no close box.
-for _ in $(seq 9); do click $(at "$main" 519 72); done
+for _ in $(seq 9); do click $(client_point "$main" 519 72); done
 warning="$(wait_window '^Warning$')"
 expect_window "$warning" "warning" "$(centred "$warning")" "349 104" ""
 key Return
 [[ -z "$(program_window '^Warning$')" ]] || fail "Enter did not close the warning ($WM)"
 
 # Exit (365, 8, 99 x 41).
-click $(at "$main" 414 28)
+click $(client_point "$main" 414 28)
 status="$(wait_exit 10)"
 [[ "$status" == "0" ]] || fail "Exit ended the program with status '$status' ($WM)"
 echo "PASS: frames, places, title-bar functions, keyboard and close requests ($WM)"

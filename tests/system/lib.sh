@@ -19,6 +19,9 @@
 #   screenshot FILE          a true picture of the whole screen (PNG)
 #   pixel FILE X Y           colour of one pixel of a screenshot: "r g b"
 #   click X Y                a real left click at a screen position
+#   open_chart               clicks Chart and waits for the chart window; sets
+#                            gx gy, its client area's place on screen
+#   at X Y                   a real left click at a place in the chart window
 #   type_text TEXT           real key presses for TEXT
 #   key NAME...              real key presses (xdotool names: Tab, Escape, Return)
 #   wait_exit SECONDS        waits for the program to end; prints its exit status
@@ -84,6 +87,16 @@ start_x() {
         sleep 0.05
     done
 }
+
+open_chart() {
+    click 516 28 # Chart
+    local chart
+    chart="$(program_window 'Graph Form')"
+    [[ -n "$chart" ]] || fail "the chart window is not on screen"
+    read -r gx gy _ _ <<<"$(window_geometry "$chart")"
+}
+
+at() { click $((gx + $1)) $((gy + $2)); }
 
 start_wm() {
     WM="$1"

@@ -13,10 +13,7 @@ command -v xclip >/dev/null || fail "xclip is missing (scripts/setup.sh installs
 start_x
 start_program "$1"
 
-click 516 28 # Chart
-chart="$(program_window 'Graph Form')"
-[[ -n "$chart" ]] || fail "no chart window"
-read -r gx gy _ _ <<<"$(window_geometry "$chart")"
+open_chart
 
 # Candle 80, then Tab to the Lamp edit and 30.
 click $((gx + 476 + 80 + 20)) $((gy + 1 + 104 + 9))

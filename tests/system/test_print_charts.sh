@@ -17,12 +17,8 @@ start_x
 start_program "$program"
 
 # The chart window stands behind the main window; the Chart button brings it.
-click 516 28
-chart="$(program_window 'Graph Form')"
-[[ -n "$chart" ]] || fail "the chart window is not on screen"
-read -r gx gy _ _ <<<"$(window_geometry "$chart")"
+open_chart
 
-at() { click $((gx + $1)) $((gy + $2)); }
 print_chart() {
     local before
     before="$(pdf_count)"

@@ -14,11 +14,7 @@ start_cups --no-queue
 start_x
 start_program "$program"
 
-click 516 28 # Chart
-chart="$(program_window 'Graph Form')"
-[[ -n "$chart" ]] || fail "the chart window is not on screen"
-read -r gx gy _ _ <<<"$(window_geometry "$chart")"
-at() { click $((gx + $1)) $((gy + $2)); }
+open_chart
 
 print_and_check() {
     local before

@@ -21,11 +21,7 @@ q300="$CUPS_QUEUE"
 start_x
 start_program "$program"
 
-click 516 28 # Chart
-chart="$(program_window 'Graph Form')"
-[[ -n "$chart" ]] || fail "the chart window is not on screen"
-read -r gx gy _ _ <<<"$(window_geometry "$chart")"
-at() { click $((gx + $1)) $((gy + $2)); }
+open_chart
 
 # Carbon dioxide: level 0 at 50, level 1 at 60.
 at 170 17

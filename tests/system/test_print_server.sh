@@ -15,11 +15,7 @@ start_cups
 start_x
 start_program "$program"
 
-click 516 28 # Chart
-chart="$(program_window 'Graph Form')"
-[[ -n "$chart" ]] || fail "the chart window is not on screen"
-read -r gx gy _ _ <<<"$(window_geometry "$chart")"
-at() { click $((gx + $1)) $((gy + $2)); }
+open_chart
 
 # Candle 40, enough to print the light chart.
 at 580 114
