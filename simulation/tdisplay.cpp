@@ -1,5 +1,6 @@
 #include "tdisplay.h"
 
+#include "rules.h"
 #include "windows.h"
 
 #include "accessibility.h"
@@ -255,15 +256,18 @@ void TDisplay::go()
     Timer2->stop();
     CO2label->setText(QString::number(Co2Level));
 
-    if (Co2Level >= DangerCo2) {
-        if (!Co2Warned) {
-            Forms::Warning->showModal();
-            Co2Warned = true;
-            Timer4->start();
-        }
-    } else {
+    switch (co2Rule(Co2Level, Co2Warned)) {
+    case Co2Rule::Warn:
+        Forms::Warning->showModal();
+        Co2Warned = true;
+        Timer4->start();
+        break;
+    case Co2Rule::Warned: // the plant-death countdown runs on untouched
+        break;
+    case Co2Rule::Safe:
         Co2Warned = false;
         Timer4->stop();
+        break;
     }
 
     Templabel->setText(QString::number(WaterTemp));
@@ -283,13 +287,9 @@ void TDisplay::Bar1Change(QObject*)
     for (Picture* lamp : {LPic, CPic, Gpic, Bpic, RPic})
         lamp->move(lampLeft(position), LampTop);
     Label2->setText(QString::number(LampDistance));
-    if (lampHeats(position, LightPower)) {
-        if (WaterTemp == LowestTemp)
-            WaterTemp = HeatedMinTemp;
-        MinTemp = HeatedMinTemp;
-    } else {
-        MinTemp = LowestTemp;
-    }
+    const Heating heated = heating(position, LightPower, WaterTemp);
+    MinTemp = heated.minTemp;
+    WaterTemp = heated.waterTemp;
     go();
 }
 
@@ -305,38 +305,31 @@ void TDisplay::LPicClick(QObject* sender)
 
 void TDisplay::CO2UPClick(QObject*)
 {
-    if (Co2Level < MaxCo2)
-        Co2Level = checked::add(Co2Level, 1);
+    Co2Level = co2Raised(Co2Level);
     go();
 }
 
 void TDisplay::CO2DOWNClick(QObject*)
 {
-    if (Co2Level > 0)
-        Co2Level = checked::sub(Co2Level, 1);
+    Co2Level = co2Lowered(Co2Level);
     go();
 }
 
 void TDisplay::TUPClick(QObject*)
 {
-    if (WaterTemp < HighestTemp)
-        WaterTemp = checked::add(WaterTemp, TempStep);
+    WaterTemp = tempRaised(WaterTemp);
     go();
 }
 
 void TDisplay::TDOWNClick(QObject*)
 {
-    if (WaterTemp > LowestTemp)
-        WaterTemp = checked::sub(WaterTemp, TempStep);
-    if (MinTemp == HeatedMinTemp && WaterTemp == LowestTemp)
-        WaterTemp = HeatedMinTemp;
+    WaterTemp = tempLowered(WaterTemp, MinTemp);
     go();
 }
 
 void TDisplay::Timer2Timer(QObject*)
 {
-    if (Co2Level > LeakFloorCo2)
-        Co2Level = checked::sub(Co2Level, 1);
+    Co2Level = co2Leaked(Co2Level);
     go();
 }
 

@@ -5,8 +5,10 @@
 // distance scale, and the buttons to the help, the about box, the charts and
 // the way out.
 //
-// The state of the experiment lives in this module (below), and every handler
-// that changes a condition ends with go(), the one recomputation.
+// The state of the experiment lives in this module (below). The rules that
+// change it are pure functions (rules.h); every handler that changes a
+// condition assigns their result to the state and ends with go(), the one
+// recomputation.
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // The oxygen-rate model's formulas, one table per rule, one row per worked example.
-#include "testsupport.h"
+#include <QtTest>
 
 #include "model.h"
 
@@ -133,5 +133,5 @@ void TestModel::temperatureTableIsChecked()
     QVERIFY_THROWS_EXCEPTION(OverflowError, oxygenRate(INT32_MAX, 1, 1, 1));
 }
 
-VODRIN_TEST_MAIN(TestModel)
+QTEST_GUILESS_MAIN(TestModel)
 #include "tst_model.moc"

@@ -1,7 +1,7 @@
 // Reading the numbers pupils type, in a locale with a decimal point and in
 // one with a decimal comma.
 
-#include "testsupport.h"
+#include <QtTest>
 
 #include "errors.h"
 #include "numconv.h"
@@ -171,5 +171,5 @@ void TestNumConv::followsTheDefaultLocale()
     QCOMPARE(comma, 99);
 }
 
-VODRIN_TEST_MAIN(TestNumConv)
+QTEST_GUILESS_MAIN(TestNumConv)
 #include "tst_numconv.moc"
