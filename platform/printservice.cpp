@@ -1,5 +1,7 @@
 #include "printservice.h"
 
+#include "cupsclient.h"
+
 #include "errors.h"
 #include "eventtimer.h"
 
@@ -14,7 +16,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cups/cups.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,13 @@ QString withDetails(const QString& message, const QString& reason)
     return message + QStringLiteral("\nDetails: ") + details;
 }
 } // namespace
+
+QString PrintMessage::noPrintingSystem(const QString& reason)
+{
+    return withDetails(QStringLiteral("The printing system is not installed, so nothing can be printed. "
+                                      "Ask your teacher to install it."),
+                       reason);
+}
 
 QString PrintMessage::noPrinter()
 {
@@ -222,7 +230,8 @@ struct Answer {
 
 std::string lastCupsError()
 {
-    const char* text = cupsLastErrorString();
+    const CupsClient& cups = cupsClient();
+    const char* text = cups.cupsLastErrorString();
     return text ? text : "";
 }
 
@@ -239,19 +248,21 @@ class Connection {
 public:
     Connection(const std::atomic<bool>& stop, std::chrono::milliseconds connectBound)
     {
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+        const CupsClient& cups = cupsClient();
+        m_http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
                               int(connectBound.count()), nullptr);
         if (!m_http) {
             // libcups's own error here names a system call, not the trouble.
-            m_failure = std::string("no connection to ") + cupsServer();
+            m_failure = std::string("no connection to ") + cups.cupsServer();
             return;
         }
-        httpSetTimeout(m_http, 0.2, keepWaiting, const_cast<std::atomic<bool>*>(&stop));
+        cups.httpSetTimeout(m_http, 0.2, keepWaiting, const_cast<std::atomic<bool>*>(&stop));
     }
     ~Connection()
     {
+        const CupsClient& cups = cupsClient();
         if (m_http)
-            httpClose(m_http);
+            cups.httpClose(m_http);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -285,20 +296,21 @@ int dotsPerInch(int resolution, ipp_res_t units)
 // The paper and its margins the printer prints on by default.
 void readMedia(ipp_t* response, Printer& printer)
 {
-    if (ipp_attribute_t* col = ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
-        ipp_t* media = ippGetCollection(col, 0);
-        if (ipp_attribute_t* sizeAttr = ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
-            ipp_t* size = ippGetCollection(sizeAttr, 0);
-            ipp_attribute_t* x = ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER);
-            ipp_attribute_t* y = ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER);
+    const CupsClient& cups = cupsClient();
+    if (ipp_attribute_t* col = cups.ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
+        ipp_t* media = cups.ippGetCollection(col, 0);
+        if (ipp_attribute_t* sizeAttr = cups.ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
+            ipp_t* size = cups.ippGetCollection(sizeAttr, 0);
+            ipp_attribute_t* x = cups.ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER);
+            ipp_attribute_t* y = cups.ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER);
             if (x && y) {
-                printer.widthMm = ippGetInteger(x, 0) / 100.0;
-                printer.heightMm = ippGetInteger(y, 0) / 100.0;
+                printer.widthMm = cups.ippGetInteger(x, 0) / 100.0;
+                printer.heightMm = cups.ippGetInteger(y, 0) / 100.0;
             }
         }
-        auto margin = [media](const char* name) {
-            ipp_attribute_t* attr = ippFindAttribute(media, name, IPP_TAG_INTEGER);
-            return attr ? ippGetInteger(attr, 0) / 100.0 : 0.0;
+        auto margin = [&cups, media](const char* name) {
+            ipp_attribute_t* attr = cups.ippFindAttribute(media, name, IPP_TAG_INTEGER);
+            return attr ? cups.ippGetInteger(attr, 0) / 100.0 : 0.0;
         };
         printer.left = margin("media-left-margin");
         printer.top = margin("media-top-margin");
@@ -306,8 +318,8 @@ void readMedia(ipp_t* response, Printer& printer)
         printer.bottom = margin("media-bottom-margin");
     }
     if (printer.widthMm <= 0 || printer.heightMm <= 0) {
-        if (ipp_attribute_t* keyword = ippFindAttribute(response, "media-default", IPP_TAG_ZERO))
-            if (pwg_media_t* pwg = pwgMediaForPWG(ippGetString(keyword, 0, nullptr))) {
+        if (ipp_attribute_t* keyword = cups.ippFindAttribute(response, "media-default", IPP_TAG_ZERO))
+            if (pwg_media_t* pwg = cups.pwgMediaForPWG(cups.ippGetString(keyword, 0, nullptr))) {
                 printer.widthMm = pwg->width / 100.0;
                 printer.heightMm = pwg->length / 100.0;
             }
@@ -318,87 +330,89 @@ void readMedia(ipp_t* response, Printer& printer)
 // server's) and reads what the page needs of it.
 void lookUp(const std::atomic<bool>& stop, LookUp& result, std::chrono::milliseconds bound)
 {
+    const CupsClient& cups = cupsClient();
     Connection server(stop, bound);
     if (!server.http()) {
         result.answer = {Outcome::NotRunning, server.failure()};
         return;
     }
-    cups_dest_t* dest = cupsGetNamedDest(server.http(), nullptr, nullptr);
+    cups_dest_t* dest = cups.cupsGetNamedDest(server.http(), nullptr, nullptr);
     if (!dest) {
         // libcups says "no default destination" also when the server went
         // away meanwhile: ask the server itself.
-        ipp_t* response = stop ? nullptr : cupsDoRequest(server.http(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-        const ipp_status_t status = cupsLastError();
+        ipp_t* response = stop ? nullptr : cups.cupsDoRequest(server.http(), cups.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+        const ipp_status_t status = cups.cupsLastError();
         if (stop)
             result.answer = {Outcome::NotAnswering, {}};
         else if (response && status == IPP_STATUS_ERROR_NOT_FOUND)
             result.answer = {Outcome::NoPrinter, {}};
         else
             result.answer = {Outcome::NotRunning, lastCupsError()};
-        ippDelete(response);
+        cups.ippDelete(response);
         return;
     }
     Printer& printer = result.printer;
     printer.name = dest->name;
-    if (const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options))
+    if (const char* uri = cups.cupsGetOption("printer-uri-supported", dest->num_options, dest->options))
         printer.uri = uri;
     // A resolution the user chose for this printer comes before the server's.
-    if (const char* chosen = cupsGetOption("Resolution", dest->num_options, dest->options))
+    if (const char* chosen = cups.cupsGetOption("Resolution", dest->num_options, dest->options))
         printer.resolution = std::atoi(chosen);
-    cupsFreeDests(1, dest);
+    cups.cupsFreeDests(1, dest);
     if (printer.uri.empty()) {
         char uri[HTTP_MAX_URI];
-        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+        cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(),
                          "/printers/%s", printer.name.c_str());
         printer.uri = uri;
     }
 
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer.uri.c_str());
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer.uri.c_str());
     static const char* const wanted[] = {"printer-is-accepting-jobs", "printer-state-message",
                                          "printer-resolution-default", "media-col-default", "media-default"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   int(std::size(wanted)), nullptr, wanted);
-    ipp_t* response = cupsDoRequest(server.http(), request, "/");
-    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
-        ippDelete(response);
+    ipp_t* response = cups.cupsDoRequest(server.http(), request, "/");
+    if (!response || cups.cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+        cups.ippDelete(response);
         result.answer = {stop ? Outcome::NotAnswering : Outcome::NotRunning, lastCupsError()};
         return;
     }
-    ipp_attribute_t* accepting = ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    if (accepting && !ippGetBoolean(accepting, 0)) {
-        ipp_attribute_t* message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
-        const char* text = message ? ippGetString(message, 0, nullptr) : nullptr;
+    ipp_attribute_t* accepting = cups.ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    if (accepting && !cups.ippGetBoolean(accepting, 0)) {
+        ipp_attribute_t* message = cups.ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+        const char* text = message ? cups.ippGetString(message, 0, nullptr) : nullptr;
         result.answer = {Outcome::NotAccepting, text ? text : ""};
-        ippDelete(response);
+        cups.ippDelete(response);
         return;
     }
     if (printer.resolution <= 0)
-        if (ipp_attribute_t* res = ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+        if (ipp_attribute_t* res = cups.ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
             int y = 0;
             ipp_res_t units = IPP_RES_PER_INCH;
-            printer.resolution = dotsPerInch(ippGetResolution(res, 0, &y, &units), units);
+            printer.resolution = dotsPerInch(cups.ippGetResolution(res, 0, &y, &units), units);
         }
     readMedia(response, printer);
-    ippDelete(response);
+    cups.ippDelete(response);
     result.answer = {Outcome::Done, {}};
 }
 
 // Whether the server knows the job and has not given it up.
 bool confirmJob(http_t* http, const std::string& printerUri, int job)
 {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.c_str());
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
-    ipp_t* response = cupsDoRequest(http, request, "/");
+    const CupsClient& cups = cupsClient();
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.c_str());
+    cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+    ipp_t* response = cups.cupsDoRequest(http, request, "/");
     bool known = false;
-    if (response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
-        if (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
-            const int value = ippGetInteger(state, 0);
+    if (response && cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+        if (ipp_attribute_t* state = cups.ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
+            const int value = cups.ippGetInteger(state, 0);
             known = value != IPP_JSTATE_CANCELED && value != IPP_JSTATE_ABORTED;
         }
-    ippDelete(response);
+    cups.ippDelete(response);
     return known;
 }
 
@@ -406,6 +420,7 @@ bool confirmJob(http_t* http, const std::string& printerUri, int job)
 void handOver(const std::atomic<bool>& stop, const Printer& printer, const QByteArray& pdf, Answer& answer,
               std::chrono::milliseconds bound)
 {
+    const CupsClient& cups = cupsClient();
     Connection server(stop, bound);
     if (!server.http()) {
         answer = {Outcome::NotRunning, server.failure()};
@@ -413,8 +428,8 @@ void handOver(const std::atomic<bool>& stop, const Printer& printer, const QByte
     }
     http_t* http = server.http();
     const char* name = printer.name.c_str();
-    auto failed = [&answer, &stop] {
-        const ipp_status_t status = cupsLastError();
+    auto failed = [&cups, &answer, &stop] {
+        const ipp_status_t status = cups.cupsLastError();
         if (stop)
             answer = {Outcome::NotAnswering, {}};
         else if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
@@ -423,19 +438,19 @@ void handOver(const std::atomic<bool>& stop, const Printer& printer, const QByte
             answer = {Outcome::NotHandedOver, lastCupsError()};
     };
     // No title: the document is untitled.
-    const int job = cupsCreateJob(http, name, nullptr, 0, nullptr);
+    const int job = cups.cupsCreateJob(http, name, nullptr, 0, nullptr);
     if (job == 0) {
         failed();
         return;
     }
-    bool sent = cupsStartDocument(http, name, job, nullptr, CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE
-                && cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+    bool sent = cups.cupsStartDocument(http, name, job, nullptr, CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE
+                && cups.cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
     // The document must be finished also after a failed write, to read the server's answer.
-    sent = cupsFinishDocument(http, name) <= IPP_STATUS_OK_CONFLICTING && sent;
+    sent = cups.cupsFinishDocument(http, name) <= IPP_STATUS_OK_CONFLICTING && sent;
     if (!sent) {
         failed();
         if (!stop)
-            cupsCancelJob2(http, name, job, 0);
+            cups.cupsCancelJob2(http, name, job, 0);
         return;
     }
     // A server that went away just after taking the page may have lost it:
@@ -446,7 +461,7 @@ void handOver(const std::atomic<bool>& stop, const Printer& printer, const QByte
         } else {
             const std::string reason = lastCupsError();
             answer = {Outcome::NotHandedOver,
-                      cupsLastError() <= IPP_STATUS_OK_CONFLICTING ? "the print server has no record of the job"
+                      cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING ? "the print server has no record of the job"
                                                                     : reason};
         }
         return;
@@ -545,6 +560,7 @@ void SystemPrintJob::end()
 
 std::unique_ptr<PrintJob> SystemPrintService::begin(int fallbackDpi)
 {
+    cupsClient(); // loaded here, before any worker needs it
     auto result = std::make_shared<LookUp>();
     const auto bound = LookUpBound;
     const bool inTime = waitWithoutFreezing(

@@ -63,6 +63,7 @@ public:
 // What the pupil is told when printing fails; the second line, where there
 // is one, is the server's own reason, for the teacher.
 namespace PrintMessage {
+QString noPrintingSystem(const QString& reason);
 QString noPrinter();
 QString serverNotRunning(const QString& reason);
 QString serverNotAnswering(int seconds);

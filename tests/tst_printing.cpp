@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 
 #include <cups/cups.h>
+
+#include "cupsclient.h"
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -89,6 +91,7 @@ private slots:
     void waitLetsADialogOpenedMeanwhileTakeKeys();
     void waitGivesUpPastItsBound_data();
     void waitGivesUpPastItsBound();
+    void printingSystemMissing();
     void printServerFailures_data();
     void printServerFailures();
     void printServerAnswers_data();
@@ -658,6 +661,23 @@ public:
     int fd = -1;
 };
 } // namespace
+
+void TestPrinting::printingSystemMissing()
+{
+    // A machine without the print server's client library still runs the
+    // program; printing then says what is missing.
+    CupsClient client;
+    QString why;
+    QVERIFY(!loadCupsClient(QStringLiteral("vodrin-no-such-library"), 2, client, why));
+    QVERIFY2(why.contains(QLatin1String("vodrin-no-such-library")), qPrintable(why));
+    QVERIFY(!client.cupsDoRequest);
+    QCOMPARE(PrintMessage::noPrintingSystem(QStringLiteral("libcups.so.2: not found")),
+             QStringLiteral("The printing system is not installed, so nothing can be printed. Ask your teacher to "
+                            "install it.\nDetails: libcups.so.2: not found"));
+
+    QVERIFY(loadCupsClient(QStringLiteral("cups"), 2, client, why));
+    QVERIFY(client.cupsDoRequest && client.pwgMediaForPWG);
+}
 
 void TestPrinting::printServerFailures_data()
 {

@@ -1,6 +1,8 @@
 // The window set as start-up builds it, and the ways the program ends.
 #include "simfixture.h"
 
+#include "cupsclient.h"
+
 #include "tgform.h"
 #include "thelpform1.h"
 #include "tzelbo.h"
@@ -26,11 +28,25 @@ private slots:
     void cleanup() { sim.stop(); }
 
     void startupWindowSet();
+    void printClientLoadedAtFirstPrint();
     void chartWindowClosesAndComesBack();
     void plantDiesWithChartOpen();
     void plantDiesWhileHelpIsOpen();
     void exitEndsWithModalFreeWindows();
 };
+
+void TestProgram::printClientLoadedAtFirstPrint()
+{
+    // Start-up leaves the print server's client library (and the libraries
+    // it brings) alone; the first print loads it.
+    auto loaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcups.so");
+    };
+    QVERIFY(!loaded());
+    QVERIFY(cupsClient().cupsCreateJob);
+    QVERIFY(loaded());
+}
 
 void TestProgram::startupWindowSet()
 {
