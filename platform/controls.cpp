@@ -1,6 +1,11 @@
 #include "controls.h"
 
+#include "serverframes.h"
+
 #include <QBitmap>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -112,16 +117,34 @@ PictureStack::PictureStack(QWidget* parent, const QString& name, QRect rect, QCo
     setObjectName(name);
     setGeometry(rect);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Qt asks a control without a layout to lay out its children again, one
+    // round of the event loop later, whenever one of them shows or hides. The
+    // frames all cover the stack, so there is nothing to lay out: an empty
+    // layout that never runs tells Qt so.
+    (new QHBoxLayout(this))->setEnabled(false);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        m_tryServer = true;
+        // A window of its own, which Qt neither paints nor fills: what it
+        // shows, the server copies in. Qt would give every other control of
+        // the window a window of its own too, unless told not to.
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
 }
+
+PictureStack::~PictureStack() = default;
 
 Picture* PictureStack::addPicture(const QString& name, const QPixmap& pixmap)
 {
     auto* picture = new StackedPicture(this, name, rect(), pixmap);
     picture->hide();
-    // Its own updates are off, so that its showing and hiding leave the
-    // window's painting alone; Qt then does not paint it either, and the
-    // stack paints it instead.
+    // Its own updates are off and it is never put on the screen, so that its
+    // showing and hiding leave the window's painting alone and post Qt no
+    // work; the stack shows it instead.
     picture->setUpdatesEnabled(false);
+    picture->setAttribute(Qt::WA_DontShowOnScreen);
     picture->setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_pictures.append(picture);
     return picture;
@@ -138,21 +161,57 @@ Picture* PictureStack::topFrame() const
 void PictureStack::frameChanged()
 {
     // Showing the next frame and hiding the one before is one change on the
-    // screen: paint when the frame on top changes, at once, rather than
+    // screen: show it when the frame on top changes, at once, rather than
     // through another round of the event loop.
     Picture* top = topFrame();
     if (top == m_shown)
         return;
     m_shown = top;
-    if (isVisible())
+    if (!isVisible())
+        return;
+    if (m_server)
+        showOnServer();
+    else
         repaint();
+}
+
+QPaintEngine* PictureStack::paintEngine() const
+{
+    // Painted on the screen by the server: no painter.
+    return m_tryServer ? nullptr : QWidget::paintEngine();
+}
+
+void PictureStack::showOnServer()
+{
+    // The frames in their order, then the ground.
+    m_server->show(m_shown ? int(m_pictures.indexOf(m_shown)) : int(m_pictures.size()));
 }
 
 void PictureStack::paintEvent(QPaintEvent* event)
 {
+    if (m_tryServer && !m_server) {
+        QList<QImage> frames;
+        for (const Picture* picture : std::as_const(m_pictures))
+            frames.append(picture->pixmap().toImage());
+        QImage ground(size(), QImage::Format_RGB32);
+        ground.fill(m_ground);
+        frames.append(ground);
+        m_server = ServerFrames::upload(this, frames);
+        if (!m_server) {
+            // Painted by Qt after all.
+            m_tryServer = false;
+            setAttribute(Qt::WA_PaintOnScreen, false);
+            update();
+            return;
+        }
+    }
+    if (m_server) {
+        showOnServer();
+        return;
+    }
     QPainter painter(this);
-    if (Picture* top = topFrame())
-        painter.drawPixmap(0, 0, top->pixmap());
+    if (m_shown)
+        painter.drawPixmap(0, 0, m_shown->pixmap());
     else
         painter.fillRect(event->rect(), m_ground);
 }

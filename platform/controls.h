@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QString>
 
+#include <memory>
+
 // Colours the windows are specified in.
 namespace Colour {
 inline const QColor Blue{0, 0, 255};
@@ -66,27 +68,41 @@ protected:
 // every show or hide of a control by repainting that area of the whole
 // window, and before it paints it works out afresh what each of the window's
 // controls covers. At 55 frames a second that is most of what the animation
-// costs. Here showing or hiding a frame repaints nothing by itself; the stack,
-// which covers its area, repaints just itself with the frame on top (or its
-// ground), and Qt paints it without looking at the rest of the window.
+// costs. Here showing or hiding a frame repaints nothing by itself, and Qt
+// neither paints the frames nor schedules anything for them; the stack, which
+// covers their area, shows the frame on top (or its ground) at once. On an X
+// server the stack is a window of its own that holds its frames on the server
+// (ServerFrames), so that showing one is a single copy there; elsewhere, or
+// where the server cannot take them, it paints just itself, and Qt paints it
+// without looking at the rest of the window.
+class ServerFrames;
+
 class PictureStack : public QWidget {
     Q_OBJECT
 public:
     PictureStack(QWidget* parent, const QString& name, QRect rect, QColor ground);
+    ~PictureStack() override;
     // A new frame, hidden, covering the stack.
     Picture* addPicture(const QString& name, const QPixmap& pixmap);
     // Called by a frame that was shown or hidden.
     void frameChanged();
+    // Whether the frames are shown from the X server (false until first shown).
+    bool framesOnServer() const { return m_server != nullptr; }
+
+    QPaintEngine* paintEngine() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Picture* topFrame() const;
+    void showOnServer();
 
     QColor m_ground;
     QList<Picture*> m_pictures; // bottom to top
     Picture* m_shown = nullptr;  // the frame on the screen, or none
+    bool m_tryServer = false;    // on X11, until the server turns the frames down
+    std::unique_ptr<ServerFrames> m_server;
 };
 
 // A glyph whose lower-left pixel's colour is transparent, as button pictures are drawn.

@@ -353,8 +353,10 @@ void TDisplay::Timer1Timer(QObject*)
     if (BubbleFrame <= 26) {
         const int shown = BubbleFrame - 1;
         const int hidden = shown == 0 ? 25 : shown - 1;
-        bubbles[shown]->show();
-        bubbles[hidden]->hide();
+        // setVisible() is what show() and hide() do for a control inside a
+        // window; show() first asks the platform how a window should open.
+        bubbles[shown]->setVisible(true);
+        bubbles[hidden]->setVisible(false);
     }
 }
 
