@@ -161,10 +161,11 @@ void marker(Canvas& c, int x, int y)
 
 void TGForm::drawChartFrames()
 {
-    drawFrame(PB1->canvas(), LightFrame, true);
-    drawFrame(PB2->canvas(), Co2Frame, false);
-    drawFrame(PB3->canvas(), TempFrame, false);
-    drawFrame(PB4->canvas(), DistFrame, false);
+    // Each chart's frame is drawn when the chart is first shown or drawn on.
+    PB1->setFirstDrawing([](Canvas& c) { drawFrame(c, LightFrame, true); });
+    PB2->setFirstDrawing([](Canvas& c) { drawFrame(c, Co2Frame, false); });
+    PB3->setFirstDrawing([](Canvas& c) { drawFrame(c, TempFrame, false); });
+    PB4->setFirstDrawing([](Canvas& c) { drawFrame(c, DistFrame, false); });
     for (ImageControl* surface : m_surfaces)
         surface->update();
 }

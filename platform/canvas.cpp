@@ -93,16 +93,33 @@ void Canvas::textOut(int x, int y, const QString& text)
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
-ImageControl::ImageControl(QWidget* parent, const QString& name, QRect rect)
-    : QWidget(parent), m_canvas(rect.size())
+ImageControl::ImageControl(QWidget* parent, const QString& name, QRect rect) : QWidget(parent)
 {
     setObjectName(name);
     setGeometry(rect);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void ImageControl::setFirstDrawing(std::function<void(Canvas&)> draw)
+{
+    if (m_canvas)
+        draw(*m_canvas);
+    else
+        m_firstDrawing = std::move(draw);
+}
+
+Canvas& ImageControl::canvas()
+{
+    if (!m_canvas) {
+        m_canvas.emplace(size());
+        if (m_firstDrawing)
+            std::exchange(m_firstDrawing, {})(*m_canvas);
+    }
+    return *m_canvas;
+}
+
 void ImageControl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_canvas.image(), event->rect());
+    painter.drawImage(event->rect(), canvas().image(), event->rect());
 }

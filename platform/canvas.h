@@ -19,6 +19,9 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class Canvas {
 public:
     // A white bitmap of the given size, black pen, white brush, the
@@ -52,17 +55,26 @@ private:
 // A control that owns a canvas of exactly its own size and shows it unscaled
 // from its top-left corner. A repaint only shows the bitmap; the program
 // draws on the canvas and then calls update().
+//
+// The bitmap is made, and its first drawing (a chart's axes and labels, say)
+// done, when the canvas is first used: for a control that starts hidden, at
+// its first showing. Until then it costs no memory and no drawing time, and
+// what it shows is the same as if it had been drawn at once.
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
     ImageControl(QWidget* parent, const QString& name, QRect rect);
 
-    Canvas& canvas() { return m_canvas; }
-    const Canvas& canvas() const { return m_canvas; }
+    // What is drawn on the fresh white bitmap before anything else.
+    void setFirstDrawing(std::function<void(Canvas&)> draw);
+
+    Canvas& canvas();
+    const Canvas& canvas() const { return const_cast<ImageControl*>(this)->canvas(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Canvas m_canvas;
+    std::optional<Canvas> m_canvas;
+    std::function<void(Canvas&)> m_firstDrawing;
 };
