@@ -16,7 +16,7 @@ TAboutBox::TAboutBox()
     title.font = uiFont(Face::System, pt(12), true);
     ProductName = makeLabel(Panel1, QStringLiteral("ProductName"), QRect(64, 8, 0, 0),
                             QStringLiteral("Vodrin simulator program"), title);
-    ProductName->adjustSize();
+    atFirstShow([this] { ProductName->adjustSize(); });
 
     LabelStyle small;
     small.font = uiFont(Face::MsSansSerif, pt(8));

@@ -21,7 +21,8 @@ TAboutLight::TAboutLight()
                                        "it reaches a limit.  Some light sources are more energetic than others....."),
                         text);
     // The equation is taller than its place; its lowest rows are cut off.
-    Image1 = new Picture(Panel1, QStringLiteral("Image1"), QRect(8, 112, 353, 49), Pictures::wordEquation());
+    Image1 = new Picture(Panel1, QStringLiteral("Image1"), QRect(8, 112, 353, 49), QPixmap());
+    atFirstShow([this] { Image1->setPixmap(Pictures::wordEquation()); });
 
     OKButton = makeOkButton(this, QStringLiteral("OKButton"), QRect(151, 186, 77, 27),
                             uiFont(Face::MsSansSerif, pt(8), true));

@@ -26,11 +26,13 @@ THelpForm1::THelpForm1()
                        QStringLiteral("Change the settings to see the effect on oxygen production from the pond "
                                       "weed.  Controls are up-down click buttons and the slide bar"),
                        note);
-    Label2->resize(Label2->width(), Label2->heightForWidth(Label2->width()));
     Label3 = makeLabel(this, QStringLiteral("Label3"), QRect(137, 80, 69, 112),
                        QStringLiteral("If you point the mouse pointer at something, you  will get a help message."),
                        note);
-    Label3->resize(Label3->width(), Label3->heightForWidth(Label3->width()));
+    atFirstShow([this] {
+        for (QLabel* label : {Label2, Label3})
+            label->resize(label->width(), label->heightForWidth(label->width()));
+    });
     Label4 = makeLabel(this, QStringLiteral("Label4"), QRect(217, 8, 104, 193),
                        QStringLiteral("The graph display is behind the main window, click on it to bring it on and "
                                       "change the values.  There are 4 types of graph, depending on what you change."),

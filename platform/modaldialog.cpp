@@ -1,5 +1,7 @@
 #include "modaldialog.h"
 
+#include <utility>
+
 #include "errorreport.h"
 #include "windowframe.h"
 
@@ -77,6 +79,8 @@ int ModalDialog::showModal()
 void ModalDialog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
+        for (auto& work : std::exchange(m_firstShow, {}))
+            work();
         guarded([this] { FormShow(this); });
         if (m_activeControl)
             m_activeControl->setFocus(Qt::OtherFocusReason);

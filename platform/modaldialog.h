@@ -12,6 +12,9 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
+#include <vector>
+
 class QAbstractButton;
 
 class ModalDialog : public QDialog {
@@ -37,6 +40,11 @@ public:
     // client size it was built with. With no window manager there is no
     // frame, and the client area is the whole outer size.
     void setOuterSize(QSize outer);
+
+    // Work done at the first showing, before the dialog is on screen: what a
+    // dialog that is never opened need not do at start-up (a picture drawn,
+    // a text measured).
+    void atFirstShow(std::function<void()> work) { m_firstShow.push_back(std::move(work)); }
 
     // The control that has the focus whenever the dialog opens.
     void setActiveControl(QWidget* control) { m_activeControl = control; }
@@ -68,6 +76,7 @@ private:
     QSize m_designClientSize;
     QAbstractButton* m_cancelButton = nullptr;
     QWidget* m_activeControl = nullptr;
+    std::vector<std::function<void()>> m_firstShow;
     QSize m_outerSize;
     bool m_fittingOuterSize = false;
     QPoint m_lastPosition;

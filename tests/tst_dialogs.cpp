@@ -504,6 +504,9 @@ void TestDialogs::textsFitTheirLabels()
     QFETCH(QString, form);
     QFETCH(QString, control);
     auto dialog = makeDialog(form);
+    // As the pupil sees it: some labels take their size at the first showing.
+    dialog->show();
+    dialog->hide();
     auto* label = dialog->findChild<QLabel*>(control);
     QVERIFY(label);
     QVERIFY(!label->text().isEmpty());
