@@ -32,7 +32,7 @@ public:
     X11(xcb_connection_t* connection, xcb_window_t window) : m_c(connection), m_window(window)
     {
         const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr));
-        m_root = tree ? tree->root : XCB_WINDOW_NONE;
+        m_root = tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
     }
 
     xcb_atom_t atom(const char* name) const
@@ -40,7 +40,7 @@ public:
         const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
             m_c, xcb_intern_atom(m_c, false, static_cast<uint16_t>(std::char_traits<char>::length(name)), name),
             nullptr));
-        return reply ? reply->atom : XCB_ATOM_NONE;
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
     // A property of 32-bit items of the given type; empty when it is not set.
