@@ -50,6 +50,11 @@ void TSetit::FormShow(QObject*)
     RadioSnapshot = {Radio1->isChecked(), Radio2->isChecked(), Radio3->isChecked()};
 }
 
+int TSetit::chosenScale() const
+{
+    return Radio1->isChecked() ? 1 : Radio2->isChecked() ? 2 : 3;
+}
+
 void TSetit::okdoneClick(QObject*)
 {
     accept();
@@ -72,6 +77,6 @@ void TGForm::SetupClick(QObject*)
     // How the dialog was closed does not matter: Cancel has already put
     // the buttons back.
     dialog->showModal();
-    PrintScale = dialog->Radio1->isChecked() ? 1 : dialog->Radio2->isChecked() ? 2 : 3;
+    PrintScale = dialog->chosenScale();
     Label49->setText(QString::number(PrintScale));
 }
