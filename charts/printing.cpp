@@ -1,19 +1,11 @@
 #include "printing.h"
 
 #include "readings.h"
-#include "tgform.h"
 
 #include "checked.h"
 #include "controls.h"
 #include "errors.h"
 #include "pagecanvas.h"
-#include "printservice.h"
-#include "ttwit.h"
-#include "windows.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabBar>
 
 #include <array>
 
@@ -262,35 +254,4 @@ bool enoughToPrint(int tab)
         return sum(DistReadings, 12) > 30;
     }
     throw RangeError();
-}
-
-void TGForm::PrintButtonClick(QObject*)
-{
-    const int tab = Tab2->currentIndex();
-    if (!enoughToPrint(tab)) {
-        Forms::Twit->showModal();
-        // Back to the grid, so the pupil can type the missing readings.
-        QLineEdit* first = tab == 1 ? C1 : tab == 2 ? Temp1 : tab == 3 ? d1 : nullptr;
-        if (first && first->isVisible() && first->isEnabled() && isEnabled())
-            first->setFocus();
-        return;
-    }
-
-    if (tab == 0) {
-        Label49->setText(QStringLiteral("Printing"));
-        // Painted now: a print server that answers at once leaves the event
-        // loop no time to paint it.
-        Label49->repaint();
-    }
-    // Drawn at the printer's own resolution, so that with the matching
-    // setting one design unit is 1/300 inch; a printer that gives none is
-    // taken to be the one the setting names.
-    const std::unique_ptr<PrintJob> job = PrintService::current().begin(checked::mul(300, PrintScale));
-    // enoughToPrint() has checked the tab.
-    static constexpr std::array<void (*)(PageCanvas&, int), 4> charts{printLightChart, printCo2Chart,
-                                                                       printTempChart, printDistChart};
-    charts[std::size_t(tab)](job->canvas(), PrintScale);
-    job->end();
-    if (tab == 0)
-        Label49->clear();
 }

@@ -2,13 +2,19 @@
 
 #include "accessibility.h"
 #include "canvas.h"
+#include "checked.h"
 #include "controls.h"
 #include "errorreport.h"
 #include "errors.h"
 #include "export.h"
 #include "fonts.h"
+#include "pagecanvas.h"
 #include "pictures.h"
+#include "printing.h"
+#include "printservice.h"
 #include "readings.h"
+#include "tsetit.h"
+#include "ttwit.h"
 #include "windowframe.h"
 #include "windows.h"
 
@@ -23,8 +29,10 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include <array>
 #include <functional>
 #include <limits>
+#include <memory>
 
 bool GridShown = true;
 
@@ -470,6 +478,47 @@ void TGForm::GButtonClick(QObject*)
 void TGForm::BitBtn1Click(QObject*)
 {
     Forms::showMainWindow();
+}
+
+void TGForm::PrintButtonClick(QObject*)
+{
+    const int tab = Tab2->currentIndex();
+    if (!enoughToPrint(tab)) {
+        Forms::Twit->showModal();
+        // Back to the grid, so the pupil can type the missing readings.
+        QLineEdit* first = tab == 1 ? C1 : tab == 2 ? Temp1 : tab == 3 ? d1 : nullptr;
+        if (first && first->isVisible() && first->isEnabled() && isEnabled())
+            first->setFocus();
+        return;
+    }
+
+    if (tab == 0) {
+        Label49->setText(QStringLiteral("Printing"));
+        // Painted now: a print server that answers at once leaves the event
+        // loop no time to paint it.
+        Label49->repaint();
+    }
+    // Drawn at the printer's own resolution, so that with the matching
+    // setting one design unit is 1/300 inch; a printer that gives none is
+    // taken to be the one the setting names.
+    const std::unique_ptr<PrintJob> job = PrintService::current().begin(checked::mul(300, PrintScale));
+    // enoughToPrint() has checked the tab.
+    static constexpr std::array<void (*)(PageCanvas&, int), 4> charts{printLightChart, printCo2Chart,
+                                                                       printTempChart, printDistChart};
+    charts[std::size_t(tab)](job->canvas(), PrintScale);
+    job->end();
+    if (tab == 0)
+        Label49->clear();
+}
+
+void TGForm::SetupClick(QObject*)
+{
+    TSetit* dialog = Forms::Setit;
+    // How the dialog was closed does not matter: Cancel has already put
+    // the buttons back.
+    dialog->showModal();
+    PrintScale = dialog->chosenScale();
+    Label49->setText(QString::number(PrintScale));
 }
 
 void TGForm::keyPressEvent(QKeyEvent* event)

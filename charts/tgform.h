@@ -2,13 +2,15 @@
 // The chart window: four charts of the pupil's readings, each beside a grid
 // of edits to type them into.
 //
-// Its handlers are written in the files named after what they do:
-//   tgform.cpp       the layout, tab switching, the grid toggle, back to the simulation
-//   screencharts.cpp the chart frames and the four redraw routines
-//   entry.cpp        the grid edits' change handlers
-//   printing.cpp     printing the chart on show
-//   tsetit.cpp       the printer resolution dialog and the Setup button
-// and its menu for copying and saving charts and readings in export.cpp.
+// Its handlers are in the files named after it:
+//   tgform.cpp        the layout, and the window's own handlers: creation and
+//                     showing, tab switching, the grid toggle, back to the
+//                     simulation, Print and Setup
+//   tgform_entry.cpp  the grid edits' change handlers
+// What they call is written beside its subject: the chart frames and the four
+// redraw routines in screencharts.cpp, the printed pages in printing.cpp, the
+// printer resolution dialog in tsetit.cpp, and the window's menu for copying
+// and saving charts and readings in export.cpp.
 
 #include <QList>
 #include <QWidget>

@@ -1,12 +1,8 @@
 #include "tsetit.h"
 
-#include "readings.h"
-#include "tgform.h"
-
 #include "dialogparts.h"
 #include "errorreport.h"
 #include "fonts.h"
-#include "windows.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -69,14 +65,4 @@ void TSetit::DoneClick(QObject*)
         if (RadioSnapshot[i])
             radios[i]->setChecked(true);
     reject();
-}
-
-void TGForm::SetupClick(QObject*)
-{
-    TSetit* dialog = Forms::Setit;
-    // How the dialog was closed does not matter: Cancel has already put
-    // the buttons back.
-    dialog->showModal();
-    PrintScale = dialog->chosenScale();
-    Label49->setText(QString::number(PrintScale));
 }
