@@ -29,7 +29,7 @@ void prepareApplication(QApplication& app)
     // One widget style everywhere, so the windows look as designed on every desktop.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setApplicationName(QString::fromLatin1(ApplicationTitle));
-    app.setWindowIcon(QIcon(Pictures::appIcon()));
+    app.setWindowIcon(QIcon(Pictures::get(Pictures::AppIcon)));
     // Only closing the main window ends the program; closing the chart
     // window, even when it is the last one showing, only hides it.
     app.setQuitOnLastWindowClosed(false);

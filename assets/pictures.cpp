@@ -9,6 +9,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <mutex>
 
 using Pictures::detail::svgPicture;
 
@@ -290,10 +293,66 @@ QImage lamp(const char* rays, const char* flex)
 
 namespace Pictures {
 
-QPixmap apparatus()
+namespace {
+
+// How each picture is made, in the order of Id.
+struct Entry {
+    Id id;
+    QImage (*make)();
+};
+
+constexpr Entry Table[] = {
+    {Apparatus, [] { return svg("apparatus.svg", 136, 192); }},
+    {WhiteLamp, [] { return lamp("#ffff00", "#ffffff"); }},
+    {Candle, [] { return svg("candle.svg", 52, 48); }},
+    {GreenLamp, [] { return lamp("#00ff00", "#808080"); }},
+    {BlueLamp, [] { return lamp("#00ffff", "#808080"); }},
+    {RedLamp, [] { return lamp("#ff0000", "#808080"); }},
+    {DistanceScale, [] { return distanceScaleImage(); }},
+    {QuestionMark, [] { return svg("questionmark.svg", 21, 28); }},
+    {ArrowUp, [] { return svg("arrowup.svg", 16, 16); }},
+    {ArrowUpDisabled, [] { return outlinedCopy(get(ArrowUp).toImage()); }},
+    {ArrowDown, [] { return svg("arrowdown.svg", 16, 16); }},
+    {ArrowDownDisabled, [] { return outlinedCopy(get(ArrowDown).toImage()); }},
+    {FallingChart, [] { return svg("fallingchart.svg", 22, 27); }},
+    {ExitDoor, [] { return svg("exitdoor.svg", 31, 36); }},
+    {CartoonFace, [] { return svg("cartoonface.svg", 27, 28); }},
+    {OkTick, [] { return svg("oktick.svg", 16, 16); }},
+    {CancelCross, [] { return svg("cancelcross.svg", 16, 16); }},
+    {GridGlyph, [] { return svg("grid.svg", 16, 16); }},
+    {GridGlyphDisabled, [] { return greyedCopy(get(GridGlyph).toImage()); }},
+    {PrinterGlyph, [] { return svg("printer.svg", 16, 16); }},
+    {PrinterGlyphDisabled, [] { return greyedCopy(get(PrinterGlyph).toImage()); }},
+    {SmallChartGlyph, [] { return svg("smallchart.svg", 16, 16); }},
+    {SmallChartGlyphDisabled, [] { return greyedCopy(get(SmallChartGlyph).toImage()); }},
+    {BeakerGlyph, [] { return svg("beaker.svg", 39, 38); }},
+    {TabKey, [] { return tabKeyImage(); }},
+    {AppIcon, [] { return svg("appicon.svg", 32, 32); }},
+    {WordEquation, [] { return wordEquationImage(); }},
+};
+static_assert(std::size(Table) == IdCount, "every picture has its entry");
+
+constexpr bool inOrder()
 {
-    static const QPixmap p = pixmap(svg("apparatus.svg", 136, 192));
-    return p;
+    for (std::size_t i = 0; i < std::size(Table); ++i)
+        if (Table[i].id != Id(i))
+            return false;
+    return true;
+}
+static_assert(inOrder(), "the table lists the pictures in the order of Id");
+
+} // namespace
+
+QPixmap get(Id id)
+{
+    if (id < 0 || id >= IdCount)
+        throw RangeError();
+    // Each entry is made on first asking, and once only.
+    static std::array<std::once_flag, IdCount> made;
+    static std::array<QPixmap, IdCount> cache;
+    const auto i = std::size_t(id);
+    std::call_once(made[i], [i] { cache[i] = pixmap(Table[i].make()); });
+    return cache[i];
 }
 
 QPixmap bubbleFrame(int k)
@@ -320,162 +379,6 @@ QPixmap thermometer(int i)
         return all;
     }();
     return readings.at(i);
-}
-
-QPixmap whiteLamp()
-{
-    static const QPixmap p = pixmap(lamp("#ffff00", "#ffffff"));
-    return p;
-}
-
-QPixmap candle()
-{
-    static const QPixmap p = pixmap(svg("candle.svg", 52, 48));
-    return p;
-}
-
-QPixmap greenLamp()
-{
-    static const QPixmap p = pixmap(lamp("#00ff00", "#808080"));
-    return p;
-}
-
-QPixmap blueLamp()
-{
-    static const QPixmap p = pixmap(lamp("#00ffff", "#808080"));
-    return p;
-}
-
-QPixmap redLamp()
-{
-    static const QPixmap p = pixmap(lamp("#ff0000", "#808080"));
-    return p;
-}
-
-QPixmap distanceScale()
-{
-    static const QPixmap p = pixmap(distanceScaleImage());
-    return p;
-}
-
-QPixmap questionMark()
-{
-    static const QPixmap p = pixmap(svg("questionmark.svg", 21, 28));
-    return p;
-}
-
-QPixmap arrowUp()
-{
-    static const QPixmap p = pixmap(svg("arrowup.svg", 16, 16));
-    return p;
-}
-
-QPixmap arrowUpDisabled()
-{
-    static const QPixmap p = pixmap(outlinedCopy(arrowUp().toImage()));
-    return p;
-}
-
-QPixmap arrowDown()
-{
-    static const QPixmap p = pixmap(svg("arrowdown.svg", 16, 16));
-    return p;
-}
-
-QPixmap arrowDownDisabled()
-{
-    static const QPixmap p = pixmap(outlinedCopy(arrowDown().toImage()));
-    return p;
-}
-
-QPixmap fallingChart()
-{
-    static const QPixmap p = pixmap(svg("fallingchart.svg", 22, 27));
-    return p;
-}
-
-QPixmap exitDoor()
-{
-    static const QPixmap p = pixmap(svg("exitdoor.svg", 31, 36));
-    return p;
-}
-
-QPixmap cartoonFace()
-{
-    static const QPixmap p = pixmap(svg("cartoonface.svg", 27, 28));
-    return p;
-}
-
-QPixmap okTick()
-{
-    static const QPixmap p = pixmap(svg("oktick.svg", 16, 16));
-    return p;
-}
-
-QPixmap cancelCross()
-{
-    static const QPixmap p = pixmap(svg("cancelcross.svg", 16, 16));
-    return p;
-}
-
-QPixmap gridGlyph()
-{
-    static const QPixmap p = pixmap(svg("grid.svg", 16, 16));
-    return p;
-}
-
-QPixmap gridGlyphDisabled()
-{
-    static const QPixmap p = pixmap(greyedCopy(gridGlyph().toImage()));
-    return p;
-}
-
-QPixmap printerGlyph()
-{
-    static const QPixmap p = pixmap(svg("printer.svg", 16, 16));
-    return p;
-}
-
-QPixmap printerGlyphDisabled()
-{
-    static const QPixmap p = pixmap(greyedCopy(printerGlyph().toImage()));
-    return p;
-}
-
-QPixmap smallChartGlyph()
-{
-    static const QPixmap p = pixmap(svg("smallchart.svg", 16, 16));
-    return p;
-}
-
-QPixmap smallChartGlyphDisabled()
-{
-    static const QPixmap p = pixmap(greyedCopy(smallChartGlyph().toImage()));
-    return p;
-}
-
-QPixmap beakerGlyph()
-{
-    static const QPixmap p = pixmap(svg("beaker.svg", 39, 38));
-    return p;
-}
-
-QPixmap tabKey()
-{
-    static const QPixmap p = pixmap(tabKeyImage());
-    return p;
-}
-
-QPixmap appIcon()
-{
-    static const QPixmap p = pixmap(svg("appicon.svg", 32, 32));
-    return p;
-}
-
-QPixmap wordEquation()
-{
-    static const QPixmap p = pixmap(wordEquationImage());
-    return p;
 }
 
 } // namespace Pictures

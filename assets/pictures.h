@@ -19,9 +19,6 @@ inline constexpr QRgb Ground = qRgb(0, 0, 255);
 // silver, so a glyph shown as it is still looks right.
 inline constexpr QRgb GlyphKey = qRgb(192, 192, 192);
 
-// The apparatus: beaker, funnel over the plant, gas tube. 136 x 192.
-QPixmap apparatus();
-
 // Bubble frame k, 0..25 (shown by Image2..Image27). 39 x 76. Frame 0 is
 // empty. Twelve rings 4 pixels across rise 5 pixels a frame: bubble j
 // (0..11) enters frame j + 1 lying on the bottom edge and rises until it has
@@ -46,48 +43,55 @@ inline constexpr int ThermometerCount = 9;
 inline constexpr int ThermometerColumnBottom = 161;
 constexpr int thermometerColumnTop(int i) { return 136 - 14 * i; }
 
-// The five light sources, 52 x 48 each. The lamps shine to the left, their
-// rays reaching the picture's left edge, which stands at the lamp's distance
-// on the scale.
-QPixmap whiteLamp();
-QPixmap candle();
-QPixmap greenLamp();
-QPixmap blueLamp();
-QPixmap redLamp();
-
-// The lamp-distance scale. 433 x 17. Its marks agree with the lamp's left
-// edge, 4 x P + 126 in the window for scroll position P (2P cm), with the
-// scale at window x 128: distance cm is at scaleXOfDistance(cm).
-QPixmap distanceScale();
+// Where distance cm lies on the lamp-distance scale (DistanceScale), in its
+// own pixels.
 constexpr int scaleXOfDistance(int cm) { return 2 * cm - 2; }
 
-// Button glyphs (their lower-left pixel's colour is the transparent one).
-QPixmap questionMark();     // 21 x 28
-QPixmap arrowUp();          // 16 x 16
-QPixmap arrowUpDisabled();  // 16 x 16, outlined copy
-QPixmap arrowDown();        // 16 x 16
-QPixmap arrowDownDisabled();// 16 x 16, outlined copy
-QPixmap fallingChart();     // 22 x 27, two falling lines (main window's Chart)
-QPixmap exitDoor();         // 31 x 36, open brown door with a green arrow
-QPixmap cartoonFace();      // 27 x 28
-QPixmap okTick();           // 16 x 16, green tick of OK buttons
-QPixmap cancelCross();      // 16 x 16, red cross of Cancel buttons
+// The pictures made once from a drawing, each named by its entry in this
+// list. (The bubble frames and thermometer readings above are numbered series.)
+enum Id {
+    Apparatus, // 136 x 192: beaker, funnel over the plant, gas tube
+    // The five light sources, 52 x 48 each. The lamps shine to the left, their
+    // rays reaching the picture's left edge, which stands at the lamp's
+    // distance on the scale.
+    WhiteLamp,
+    Candle,
+    GreenLamp,
+    BlueLamp,
+    RedLamp,
+    // The lamp-distance scale. 433 x 17. Its marks agree with the lamp's left
+    // edge, 4 x P + 126 in the window for scroll position P (2P cm), with the
+    // scale at window x 128: distance cm is at scaleXOfDistance(cm).
+    DistanceScale,
+    // Button glyphs (their lower-left pixel's colour is the transparent one).
+    QuestionMark,      // 21 x 28
+    ArrowUp,           // 16 x 16
+    ArrowUpDisabled,   // 16 x 16, outlined copy
+    ArrowDown,         // 16 x 16
+    ArrowDownDisabled, // 16 x 16, outlined copy
+    FallingChart,      // 22 x 27, two falling lines (main window's Chart)
+    ExitDoor,          // 31 x 36, open brown door with a green arrow
+    CartoonFace,       // 27 x 28
+    OkTick,            // 16 x 16, green tick of OK buttons
+    CancelCross,       // 16 x 16, red cross of Cancel buttons
+    // Chart window glyphs, each 16 x 16 with a greyed copy.
+    GridGlyph,
+    GridGlyphDisabled,
+    PrinterGlyph,
+    PrinterGlyphDisabled,
+    SmallChartGlyph,
+    SmallChartGlyphDisabled,
+    BeakerGlyph, // 39 x 38, the beaker with the water plant (chart window's Vodrin)
+    TabKey, // 97 x 49 (the size it is shown at), the keyboard Tab key with its two arrows, on the light panel's green
+    // The application icon, 32 x 32: white-outlined flask on blue, bubbles in
+    // its neck, a green plant in its bottom.
+    AppIcon,
+    WordEquation, // 353 x 56: the word equation of photosynthesis, black italic on white
+    IdCount
+};
 
-// Chart window glyphs, each 16 x 16 with a greyed copy.
-QPixmap gridGlyph();
-QPixmap gridGlyphDisabled();
-QPixmap printerGlyph();
-QPixmap printerGlyphDisabled();
-QPixmap smallChartGlyph();
-QPixmap smallChartGlyphDisabled();
-QPixmap beakerGlyph();      // 39 x 38, the beaker with the water plant (chart window's Vodrin)
-QPixmap tabKey();           // 97 x 49 (the size it is shown at), the keyboard Tab key with its two arrows, on the light panel's green
-
-// The application icon, 32 x 32: white-outlined flask on blue, bubbles in its
-// neck, a green plant in its bottom.
-QPixmap appIcon();
-
-// The word equation of photosynthesis, black italic on white. 353 x 56.
-QPixmap wordEquation();
+// Picture id, made on first asking and kept: asking again costs nothing.
+// Raises RangeError for a value outside the list.
+QPixmap get(Id id);
 
 } // namespace Pictures

@@ -218,8 +218,8 @@ TGForm::TGForm()
         Tab2->addTab(tab);
 
     PrintButton = new PictureButton(this, QStringLiteral("PrintButton"), QRect(398, 2, 75, 31),
-                                    Pictures::printerGlyph(), QStringLiteral("Print"), uiFont(Face::Arial, 16),
-                                    Pictures::printerGlyphDisabled());
+                                    Pictures::get(Pictures::PrinterGlyph), QStringLiteral("Print"),
+                                    uiFont(Face::Arial, 16), Pictures::get(Pictures::PrinterGlyphDisabled));
     setHint(PrintButton, QStringLiteral("Click here to print"));
 
     PB1 = new ImageControl(this, QStringLiteral("PB1"), QRect(1, 33, 472, 305));
@@ -227,20 +227,22 @@ TGForm::TGForm()
     PB3 = new ImageControl(this, QStringLiteral("PB3"), QRect(1, 33, 472, 305));
     PB4 = new ImageControl(this, QStringLiteral("PB4"), QRect(1, 33, 472, 305));
 
-    GButton = new PictureButton(this, QStringLiteral("GButton"), QRect(0, 344, 161, 42), Pictures::gridGlyph(),
-                                QStringLiteral("&Hide data grid"), uiFont(Face::Arial, 19),
-                                Pictures::gridGlyphDisabled());
+    GButton = new PictureButton(this, QStringLiteral("GButton"), QRect(0, 344, 161, 42),
+                                Pictures::get(Pictures::GridGlyph), QStringLiteral("&Hide data grid"),
+                                uiFont(Face::Arial, 19), Pictures::get(Pictures::GridGlyphDisabled));
     setHint(GButton, QStringLiteral("Show the places to put your readings"));
 
-    BitBtn1 = new PictureButton(this, QStringLiteral("BitBtn1"), QRect(168, 344, 105, 42), Pictures::beakerGlyph(),
-                                QStringLiteral("Vodrin"), uiFont(Face::Arial, 19));
+    BitBtn1 = new PictureButton(this, QStringLiteral("BitBtn1"), QRect(168, 344, 105, 42),
+                                Pictures::get(Pictures::BeakerGlyph), QStringLiteral("Vodrin"),
+                                uiFont(Face::Arial, 19));
     setHint(BitBtn1, QStringLiteral("Click to close"));
 
     Label49 = makeLabel(this, QStringLiteral("Label49"), QRect(280, 344, 121, 41), QString(),
                         LabelStyle{uiFont(Face::Arial, 19, true), Colour::Red, QColor(), Qt::AlignCenter, true});
 
-    Setup = new PictureButton(this, QStringLiteral("Setup"), QRect(408, 343, 65, 41), Pictures::smallChartGlyph(),
-                              QStringLiteral("Setup"), uiFont(Face::Arial, 11), Pictures::smallChartGlyphDisabled());
+    Setup = new PictureButton(this, QStringLiteral("Setup"), QRect(408, 343, 65, 41),
+                              Pictures::get(Pictures::SmallChartGlyph), QStringLiteral("Setup"),
+                              uiFont(Face::Arial, 11), Pictures::get(Pictures::SmallChartGlyphDisabled));
 
     // The buttons and the tab strip are no Tab stops: Tab only walks the grid.
     // Clicking them leaves the focus in the edit the pupil was typing in.
@@ -308,7 +310,7 @@ void TGForm::buildLightGrid()
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(24, 232, 97, 49);
     image1->setScaledContents(true);
-    image1->setPixmap(Pictures::tabKey());
+    image1->setPixmap(Pictures::get(Pictures::TabKey));
     image1->setToolTip(QStringLiteral("This is a picture"));
     image1->setAccessibleName(QStringLiteral("Tab key"));
 

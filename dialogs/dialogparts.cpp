@@ -7,7 +7,7 @@
 PictureButton* makeOkButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font,
                             const QString& caption)
 {
-    auto* button = new PictureButton(dialog, name, rect, Pictures::okTick(), caption, font);
+    auto* button = new PictureButton(dialog, name, rect, Pictures::get(Pictures::OkTick), caption, font);
     button->setAutoDefault(true);
     button->setDefault(true);
     return button;
@@ -15,7 +15,8 @@ PictureButton* makeOkButton(ModalDialog* dialog, const QString& name, QRect rect
 
 PictureButton* makeCancelButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font)
 {
-    auto* button = new PictureButton(dialog, name, rect, Pictures::cancelCross(), QStringLiteral("Cancel"), font);
+    auto* button = new PictureButton(dialog, name, rect, Pictures::get(Pictures::CancelCross), QStringLiteral("Cancel"),
+                                     font);
     button->setAutoDefault(true);
     dialog->setCancelButton(button);
     return button;

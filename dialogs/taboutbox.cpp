@@ -10,7 +10,8 @@ TAboutBox::TAboutBox()
     setCentredOnScreen();
 
     Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(8, 8, 321, 297), Bevel::Raised);
-    ProgramIcon = new Picture(Panel1, QStringLiteral("ProgramIcon"), QRect(8, 8, 32, 32), Pictures::appIcon());
+    ProgramIcon = new Picture(Panel1, QStringLiteral("ProgramIcon"), QRect(8, 8, 32, 32),
+                              Pictures::get(Pictures::AppIcon));
 
     LabelStyle title;
     title.font = uiFont(Face::System, pt(12), true);

@@ -22,7 +22,7 @@ TAboutLight::TAboutLight()
                         text);
     // The equation is taller than its place; its lowest rows are cut off.
     Image1 = new Picture(Panel1, QStringLiteral("Image1"), QRect(8, 112, 353, 49), QPixmap());
-    atFirstShow([this] { Image1->setPixmap(Pictures::wordEquation()); });
+    atFirstShow([this] { Image1->setPixmap(Pictures::get(Pictures::WordEquation)); });
 
     OKButton = makeOkButton(this, QStringLiteral("OKButton"), QRect(151, 186, 77, 27),
                             uiFont(Face::MsSansSerif, pt(8), true));

@@ -11,7 +11,8 @@ TZelbo::TZelbo()
     setCentredOnScreen();
 
     Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(8, 8, 433, 209), Bevel::Groove);
-    ProgramIcon = new Picture(Panel1, QStringLiteral("ProgramIcon"), QRect(8, 8, 136, 192), Pictures::apparatus());
+    ProgramIcon = new Picture(Panel1, QStringLiteral("ProgramIcon"), QRect(8, 8, 136, 192),
+                              Pictures::get(Pictures::Apparatus));
 
     LabelStyle text;
     text.font = uiFont(Face::Arial, pt(14), true);

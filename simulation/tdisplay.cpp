@@ -86,11 +86,11 @@ TDisplay::TDisplay()
     makeShape(this, QStringLiteral("Shape1"), {467, 125, 46, 16}, Colour::White, Colour::White);
 
     const QRect lampRect{517, LampTop, 52, 48};
-    RPic = new Picture(this, QStringLiteral("RPic"), lampRect, Pictures::redLamp());
-    Gpic = new Picture(this, QStringLiteral("Gpic"), lampRect, Pictures::greenLamp());
-    Bpic = new Picture(this, QStringLiteral("Bpic"), lampRect, Pictures::blueLamp());
-    CPic = new Picture(this, QStringLiteral("CPic"), lampRect, Pictures::candle());
-    LPic = new Picture(this, QStringLiteral("LPic"), lampRect, Pictures::whiteLamp());
+    RPic = new Picture(this, QStringLiteral("RPic"), lampRect, Pictures::get(Pictures::RedLamp));
+    Gpic = new Picture(this, QStringLiteral("Gpic"), lampRect, Pictures::get(Pictures::GreenLamp));
+    Bpic = new Picture(this, QStringLiteral("Bpic"), lampRect, Pictures::get(Pictures::BlueLamp));
+    CPic = new Picture(this, QStringLiteral("CPic"), lampRect, Pictures::get(Pictures::Candle));
+    LPic = new Picture(this, QStringLiteral("LPic"), lampRect, Pictures::get(Pictures::WhiteLamp));
     for (Picture* lamp : {RPic, Gpic, Bpic, CPic, LPic}) {
         setHint(lamp, QStringLiteral("Click picture to change light source"));
         connect(lamp, &Picture::clicked, this, handler([this, lamp] { LPicClick(lamp); }));
@@ -99,9 +99,9 @@ TDisplay::TDisplay()
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), {129, 249, 405, 26}, QStringLiteral("Lamp distance (cm):"),
                        labelStyle(21, true, Colour::White, Colour::Grey));
-    Image1 = new Picture(this, QStringLiteral("Image1"), {6, 79, 132, 193}, Pictures::apparatus());
+    Image1 = new Picture(this, QStringLiteral("Image1"), {6, 79, 132, 193}, Pictures::get(Pictures::Apparatus));
     setHint(Image1, QStringLiteral("Apparatus"));
-    barpic1 = new Picture(this, QStringLiteral("barpic1"), {128, 274, 433, 17}, Pictures::distanceScale());
+    barpic1 = new Picture(this, QStringLiteral("barpic1"), {128, 274, 433, 17}, Pictures::get(Pictures::DistanceScale));
 
     // The 26 bubble frames lie one over the other inside the gas tube, on the
     // tube's blue, and switch up to 55 times a second. The pointer rests on
@@ -155,41 +155,42 @@ TDisplay::TDisplay()
 
     // Buttons and the scroll bar lie above all of these.
     const QFont captionFont = uiFont(Face::Arial, 23, false);
-    About = new PictureButton(this, QStringLiteral("About"), {256, 8, 107, 41}, Pictures::cartoonFace(),
+    About = new PictureButton(this, QStringLiteral("About"), {256, 8, 107, 41}, Pictures::get(Pictures::CartoonFace),
                               QStringLiteral("About"), captionFont);
     setHint(About, QStringLiteral("Program information"));
-    BitBtn1 = new PictureButton(this, QStringLiteral("BitBtn1"), {365, 8, 99, 41}, Pictures::exitDoor(),
+    BitBtn1 = new PictureButton(this, QStringLiteral("BitBtn1"), {365, 8, 99, 41}, Pictures::get(Pictures::ExitDoor),
                                 QStringLiteral("Exit"), captionFont);
     setHint(BitBtn1, QStringLiteral("Click to exit"));
-    Gbut = new PictureButton(this, QStringLiteral("Gbut"), {466, 8, 100, 41}, Pictures::fallingChart(),
+    Gbut = new PictureButton(this, QStringLiteral("Gbut"), {466, 8, 100, 41}, Pictures::get(Pictures::FallingChart),
                              QStringLiteral("Chart"), captionFont);
     setHint(Gbut, QStringLiteral("Display the graphs"));
 
     const QString arrowHint = QStringLiteral("Click to change values");
-    CO2UP = new PictureButton(this, QStringLiteral("CO2UP"), {510, 58, 19, 29}, Pictures::arrowUp(), {}, {},
-                              Pictures::arrowUpDisabled());
-    CO2DOWN = new PictureButton(this, QStringLiteral("CO2DOWN"), {510, 87, 19, 28}, Pictures::arrowDown(), {}, {},
-                                Pictures::arrowDownDisabled());
-    TUP = new PictureButton(this, QStringLiteral("TUP"), {510, 125, 19, 28}, Pictures::arrowUp(), {}, {},
-                            Pictures::arrowUpDisabled());
-    TDOWN = new PictureButton(this, QStringLiteral("TDOWN"), {510, 153, 19, 29}, Pictures::arrowDown(), {}, {},
-                              Pictures::arrowDownDisabled());
+    CO2UP = new PictureButton(this, QStringLiteral("CO2UP"), {510, 58, 19, 29}, Pictures::get(Pictures::ArrowUp), {},
+                              {}, Pictures::get(Pictures::ArrowUpDisabled));
+    CO2DOWN = new PictureButton(this, QStringLiteral("CO2DOWN"), {510, 87, 19, 28}, Pictures::get(Pictures::ArrowDown),
+                                {}, {}, Pictures::get(Pictures::ArrowDownDisabled));
+    TUP = new PictureButton(this, QStringLiteral("TUP"), {510, 125, 19, 28}, Pictures::get(Pictures::ArrowUp), {}, {},
+                            Pictures::get(Pictures::ArrowUpDisabled));
+    TDOWN = new PictureButton(this, QStringLiteral("TDOWN"), {510, 153, 19, 29}, Pictures::get(Pictures::ArrowDown), {},
+                              {}, Pictures::get(Pictures::ArrowDownDisabled));
     for (QWidget* arrow : {CO2UP, CO2DOWN, TUP, TDOWN})
         setHint(arrow, arrowHint);
 
-    CO2H = new PictureButton(this, QStringLiteral("CO2H"), {532, 58, 34, 59}, Pictures::questionMark());
+    CO2H = new PictureButton(this, QStringLiteral("CO2H"), {532, 58, 34, 59}, Pictures::get(Pictures::QuestionMark));
     setHint(CO2H, QStringLiteral("Help about adding carbon dioxide"));
-    TH = new PictureButton(this, QStringLiteral("TH"), {532, 125, 34, 57}, Pictures::questionMark());
+    TH = new PictureButton(this, QStringLiteral("TH"), {532, 125, 34, 57}, Pictures::get(Pictures::QuestionMark));
     setHint(TH, QStringLiteral("Help about temperature"));
-    SH = new PictureButton(this, QStringLiteral("SH"), {536, 251, 30, 57}, Pictures::questionMark());
+    SH = new PictureButton(this, QStringLiteral("SH"), {536, 251, 30, 57}, Pictures::get(Pictures::QuestionMark));
     setHint(SH, QStringLiteral("Help about lamp distance"));
 
     Bar1 = new StepScrollBar(this, QStringLiteral("Bar1"), {129, 291, 405, 17}, NearestPosition, FarthestPosition,
                              FarthestPosition, 1, 4);
     setHint(Bar1, QStringLiteral("Drag or click this"));
 
-    BitBtn2 = new PictureButton(this, QStringLiteral("BitBtn2"), {8, 275, 106, 42}, Pictures::questionMark(),
-                                QStringLiteral("Help"), uiFont(Face::Arial, 23, true));
+    BitBtn2 = new PictureButton(this, QStringLiteral("BitBtn2"), {8, 275, 106, 42},
+                                Pictures::get(Pictures::QuestionMark), QStringLiteral("Help"),
+                                uiFont(Face::Arial, 23, true));
     setHint(BitBtn2, QStringLiteral("Click for general advice"));
 
     // Keyboard focus order; the scroll bar comes first, so the arrow keys move the lamp.

@@ -604,14 +604,15 @@ void TestDialogs::pictures_data()
     auto image = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
     QTest::newRow("carbon dioxide topic: apparatus stretched to fit")
         << "AboutCO2" << QRect(16, 16, 81, 113)
-        << image(Pictures::apparatus().scaled(81, 113, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        << image(Pictures::get(Pictures::Apparatus).scaled(81, 113, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QTest::newRow("temperature topic: thermometer at 20 C")
         << "AboutTemp" << QRect(16, 16, 31, 169) << image(Pictures::thermometer(3));
     QTest::newRow("light topic: equation unscaled, lowest rows cut off")
-        << "AboutLight" << QRect(16, 120, 353, 49) << image(Pictures::wordEquation()).copy(0, 0, 353, 49);
+        << "AboutLight" << QRect(16, 120, 353, 49) << image(Pictures::get(Pictures::WordEquation)).copy(0, 0, 353, 49);
     QTest::newRow("plant died: apparatus at its own size")
-        << "Zelbo" << QRect(16, 16, 136, 192) << image(Pictures::apparatus());
-    QTest::newRow("about box: application icon") << "AboutBox" << QRect(16, 16, 32, 32) << image(Pictures::appIcon());
+        << "Zelbo" << QRect(16, 16, 136, 192) << image(Pictures::get(Pictures::Apparatus));
+    QTest::newRow("about box: application icon")
+        << "AboutBox" << QRect(16, 16, 32, 32) << image(Pictures::get(Pictures::AppIcon));
 }
 
 void TestDialogs::pictures()

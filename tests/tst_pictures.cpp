@@ -15,46 +15,47 @@
 
 namespace {
 
-using Getter = QPixmap (*)();
-
 // Every picture by the name the test rows use.
-const QMap<QString, Getter>& pictures()
+const QMap<QString, Pictures::Id>& pictures()
 {
-    static const QMap<QString, Getter> all = {
-        {"apparatus", Pictures::apparatus},
-        {"white lamp", Pictures::whiteLamp},
-        {"candle", Pictures::candle},
-        {"green lamp", Pictures::greenLamp},
-        {"blue lamp", Pictures::blueLamp},
-        {"red lamp", Pictures::redLamp},
-        {"distance scale", Pictures::distanceScale},
-        {"question mark", Pictures::questionMark},
-        {"arrow up", Pictures::arrowUp},
-        {"arrow up disabled", Pictures::arrowUpDisabled},
-        {"arrow down", Pictures::arrowDown},
-        {"arrow down disabled", Pictures::arrowDownDisabled},
-        {"falling chart", Pictures::fallingChart},
-        {"exit door", Pictures::exitDoor},
-        {"cartoon face", Pictures::cartoonFace},
-        {"OK tick", Pictures::okTick},
-        {"cancel cross", Pictures::cancelCross},
-        {"grid", Pictures::gridGlyph},
-        {"grid disabled", Pictures::gridGlyphDisabled},
-        {"printer", Pictures::printerGlyph},
-        {"printer disabled", Pictures::printerGlyphDisabled},
-        {"small chart", Pictures::smallChartGlyph},
-        {"small chart disabled", Pictures::smallChartGlyphDisabled},
-        {"beaker", Pictures::beakerGlyph},
-        {"tab key", Pictures::tabKey},
-        {"application icon", Pictures::appIcon},
-        {"word equation", Pictures::wordEquation},
+    static const QMap<QString, Pictures::Id> all = {
+        {"apparatus", Pictures::Apparatus},
+        {"white lamp", Pictures::WhiteLamp},
+        {"candle", Pictures::Candle},
+        {"green lamp", Pictures::GreenLamp},
+        {"blue lamp", Pictures::BlueLamp},
+        {"red lamp", Pictures::RedLamp},
+        {"distance scale", Pictures::DistanceScale},
+        {"question mark", Pictures::QuestionMark},
+        {"arrow up", Pictures::ArrowUp},
+        {"arrow up disabled", Pictures::ArrowUpDisabled},
+        {"arrow down", Pictures::ArrowDown},
+        {"arrow down disabled", Pictures::ArrowDownDisabled},
+        {"falling chart", Pictures::FallingChart},
+        {"exit door", Pictures::ExitDoor},
+        {"cartoon face", Pictures::CartoonFace},
+        {"OK tick", Pictures::OkTick},
+        {"cancel cross", Pictures::CancelCross},
+        {"grid", Pictures::GridGlyph},
+        {"grid disabled", Pictures::GridGlyphDisabled},
+        {"printer", Pictures::PrinterGlyph},
+        {"printer disabled", Pictures::PrinterGlyphDisabled},
+        {"small chart", Pictures::SmallChartGlyph},
+        {"small chart disabled", Pictures::SmallChartGlyphDisabled},
+        {"beaker", Pictures::BeakerGlyph},
+        {"tab key", Pictures::TabKey},
+        {"application icon", Pictures::AppIcon},
+        {"word equation", Pictures::WordEquation},
     };
     return all;
 }
 
 QImage image(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); }
 
-QImage picture(const QString& name) { return image(pictures().value(name)()); }
+QImage picture(const QString& name)
+{
+    return image(Pictures::get(pictures().value(name)));
+}
 
 QRgb rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xffffff; }
 
@@ -190,11 +191,11 @@ void TestPictures::sizes()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    const Getter get = pictures().value(name);
-    QVERIFY(get);
-    QCOMPARE(get().size(), size);
+    QVERIFY(pictures().contains(name));
+    const Pictures::Id id = pictures().value(name);
+    QCOMPARE(Pictures::get(id).size(), size);
     // Made once: asking again hands out the same bitmap.
-    QCOMPARE(get().cacheKey(), get().cacheKey());
+    QCOMPARE(Pictures::get(id).cacheKey(), Pictures::get(id).cacheKey());
 }
 
 void TestPictures::blueGround_data()
@@ -253,7 +254,7 @@ void TestPictures::apparatusHoldsTheBubbleFrames()
     using namespace Pictures;
     QCOMPARE(BubbleFrameLeft, 50);
     QCOMPARE(BubbleFrameTop, 43);
-    const QImage app = image(apparatus());
+    const QImage app = image(get(Apparatus));
     const QRect area(BubbleFrameLeft, BubbleFrameTop, 39, 76);
     QCOMPARE(app.copy(area), image(bubbleFrame(0)));
     QVERIFY(allOf(app, {area.left() - 1, area.top(), 1, area.height()}, White));
@@ -366,6 +367,7 @@ void TestPictures::outOfRangeFramesAndReadingsRaise()
     QVERIFY_THROWS_EXCEPTION(RangeError, Pictures::bubbleFrame(26));
     QVERIFY_THROWS_EXCEPTION(RangeError, Pictures::thermometer(-1));
     QVERIFY_THROWS_EXCEPTION(RangeError, Pictures::thermometer(9));
+    QVERIFY_THROWS_EXCEPTION(RangeError, Pictures::get(Pictures::IdCount));
 }
 
 void TestPictures::scaleMarks_data()
