@@ -11,7 +11,10 @@
 #include "controls.h"
 #include "readings.h"
 
+#include <QPoint>
 #include <QString>
+
+#include <functional>
 
 int rateY(std::int32_t v)
 {
@@ -157,6 +160,45 @@ void marker(Canvas& c, int x, int y)
     c.rectangle(x - 2, y - 2, x + 2, y + 2);
 }
 
+// A rectangle as the canvas takes it: x1 <= x < x2, y1 <= y < y2.
+struct Box {
+    int x1, y1, x2, y2;
+};
+
+// What sets one line chart's redraw apart from the others.
+struct LineChart {
+    const Frame& frame;
+    Box wipe;               // the plotting area
+    QColor colour;          // of the line and the markers' borders
+    bool joinFirstToOrigin; // the line runs from the origin to the first point
+    bool redrawTicks;       // the wipe covers the x axis's ticks
+};
+
+// The steps the three line charts share: wipe the plotting area, redraw the x
+// axis, then plot every point in grid order, each marker before the line that
+// reaches its centre. point(k) gives point k's pixel, k = 0 .. count - 1.
+void drawLineChart(ImageControl* chart, const LineChart& line, int count, const std::function<QPoint(int)>& point)
+{
+    Canvas& c = chart->canvas();
+    const Frame& f = line.frame;
+    clearMarkerMargins(c, f, line.wipe.y1);
+    wipeLineChart(c, line.wipe.x1, line.wipe.y1, line.wipe.x2, line.wipe.y2, QPoint(f.axisX, AxisY), f.axisEnd);
+    if (line.redrawTicks)
+        drawXTicks(c, f);
+    c.moveTo(f.axisX, AxisY);
+    c.setPenColor(line.colour);
+    for (int k = 0; k < count; ++k) {
+        const QPoint p = point(k);
+        marker(c, p.x(), p.y());
+        if (k == 0 && !line.joinFirstToOrigin)
+            c.moveTo(p.x(), p.y());
+        else
+            c.lineTo(p.x(), p.y());
+    }
+    c.setPenColor(Colour::Black);
+    chart->update();
+}
+
 } // namespace
 
 void TGForm::drawChartFrames()
@@ -189,60 +231,36 @@ void TGForm::DrawLightChart()
 
 void TGForm::DrawCo2Chart()
 {
-    Canvas& c = PB2->canvas();
-    clearMarkerMargins(c, Co2Frame, 20);
-    wipeLineChart(c, 81, 20, 425, 260, QPoint(80, AxisY), 425);
-    c.moveTo(80, AxisY);
-    c.setPenColor(Colour::Blue);
-    for (int level = 0; level <= 10; ++level) {
-        const int x = co2X(level);
-        const int y = rateY(Co2Readings[level]);
-        marker(c, x, y);
-        if (level == 0)
-            c.moveTo(x, y);
-        else
-            c.lineTo(x, y);
-    }
-    c.setPenColor(Colour::Black);
-    PB2->update();
+    // Level 0 lies on the y axis; no line leads to it.
+    drawLineChart(PB2,
+                  {.frame = Co2Frame,
+                   .wipe = {81, 20, 425, 260},
+                   .colour = Colour::Blue,
+                   .joinFirstToOrigin = false,
+                   .redrawTicks = false},
+                  11, [](int level) { return QPoint(co2X(level), rateY(Co2Readings[level])); });
 }
 
 void TGForm::DrawTempChart()
 {
-    Canvas& c = PB3->canvas();
-    clearMarkerMargins(c, TempFrame, 21);
-    wipeLineChart(c, 81, 21, 425, 260, QPoint(80, AxisY), 425);
-    c.moveTo(80, AxisY);
-    c.setPenColor(Colour::Blue);
     // The temperature line starts at the origin and runs to every point.
-    for (int k = 1; k <= 9; ++k) {
-        const int x = tempX(k);
-        const int y = rateY(TempReadings[k - 1]);
-        marker(c, x, y);
-        c.lineTo(x, y);
-    }
-    c.setPenColor(Colour::Black);
-    PB3->update();
+    drawLineChart(PB3,
+                  {.frame = TempFrame,
+                   .wipe = {81, 21, 425, 260},
+                   .colour = Colour::Blue,
+                   .joinFirstToOrigin = true,
+                   .redrawTicks = false},
+                  9, [](int k) { return QPoint(tempX(k + 1), rateY(TempReadings[k])); });
 }
 
 void TGForm::DrawDistChart()
 {
-    Canvas& c = PB4->canvas();
     // This wipe covers the x axis and the top of its ticks, so both are drawn again.
-    clearMarkerMargins(c, DistFrame, 19);
-    wipeLineChart(c, 71, 19, 450, 262, QPoint(70, AxisY), 450);
-    drawXTicks(c, DistFrame);
-    c.moveTo(70, AxisY);
-    c.setPenColor(Colour::Red);
-    for (int k = 0; k < 12; ++k) {
-        const int x = distX(DistSteps[k]);
-        const int y = rateY(DistReadings[k]);
-        marker(c, x, y);
-        if (k == 0)
-            c.moveTo(x, y);
-        else
-            c.lineTo(x, y);
-    }
-    c.setPenColor(Colour::Black);
-    PB4->update();
+    drawLineChart(PB4,
+                  {.frame = DistFrame,
+                   .wipe = {71, 19, 450, 262},
+                   .colour = Colour::Red,
+                   .joinFirstToOrigin = false,
+                   .redrawTicks = true},
+                  12, [](int k) { return QPoint(distX(DistSteps[k]), rateY(DistReadings[k])); });
 }
