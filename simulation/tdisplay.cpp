@@ -401,17 +401,18 @@ void TDisplay::BitBtn1Click(QObject*)
 
 void TDisplay::showThermometer(std::int32_t temp)
 {
-    // Exactly one thermometer stays visible: the temperature moves by at most
-    // one step between two recomputations, so hiding the two neighbours of
-    // the new reading hides the old one.
+    // The new reading is shown before the old one is hidden, so the
+    // thermometer never blinks out; exactly one stays visible.
     const int i = checked::div(temp, TempStep) - 1;
     if (i < 0 || i > 8)
         throw RangeError();
-    thermometers[i]->show();
-    if (i > 0)
-        thermometers[i - 1]->hide();
-    if (i < 8)
-        thermometers[i + 1]->hide();
+    Picture* reading = thermometers[i];
+    if (reading == m_thermometerShown)
+        return;
+    reading->show();
+    if (m_thermometerShown)
+        m_thermometerShown->hide();
+    m_thermometerShown = reading;
 }
 
 Picture* TDisplay::lampPicture(std::int32_t power) const

@@ -98,6 +98,7 @@ private:
     Picture* Image1 = nullptr;
     std::array<Picture*, 26> bubbles{};     // Image2 .. Image27, the bubble animation's frames
     std::array<Picture*, 9> thermometers{}; // t1 .. t9: the thermometer at 5, 10, .. 45 C
+    Picture* m_thermometerShown = nullptr;  // the one of them on show; none before the first recomputation
     QLabel* Ltype = nullptr;
     // The light sources, one letter each, stacked at one place: only the current one shows.
     Picture* LPic = nullptr; // lamp, white light
