@@ -77,121 +77,13 @@ TDisplay::TDisplay()
     Co2Warned = false;
     BubbleFrame = 0;
 
-    // Pictures, labels and shapes, created in their drawing order (each one
-    // above the ones before it): bubbles over the apparatus, the distance
-    // number over the right end of its caption, the boxes' numbers over the
-    // labels to their left.
-    const QString rateHint = QStringLiteral("Click on the arrows to change values");
-    makeShape(this, QStringLiteral("Shape2"), {467, 58, 46, 16}, Colour::White, Colour::White);
-    makeShape(this, QStringLiteral("Shape1"), {467, 125, 46, 16}, Colour::White, Colour::White);
-
-    const QRect lampRect{517, LampTop, 52, 48};
-    RPic = new Picture(this, QStringLiteral("RPic"), lampRect, Pictures::get(Pictures::RedLamp));
-    Gpic = new Picture(this, QStringLiteral("Gpic"), lampRect, Pictures::get(Pictures::GreenLamp));
-    Bpic = new Picture(this, QStringLiteral("Bpic"), lampRect, Pictures::get(Pictures::BlueLamp));
-    CPic = new Picture(this, QStringLiteral("CPic"), lampRect, Pictures::get(Pictures::Candle));
-    LPic = new Picture(this, QStringLiteral("LPic"), lampRect, Pictures::get(Pictures::WhiteLamp));
-    for (Picture* lamp : {RPic, Gpic, Bpic, CPic, LPic}) {
-        setHint(lamp, QStringLiteral("Click picture to change light source"));
-        connect(lamp, &Picture::clicked, this, handler([this, lamp] { LPicClick(lamp); }));
-        lamp->setVisible(lamp == LPic);
-    }
-
-    Label1 = makeLabel(this, QStringLiteral("Label1"), {129, 249, 405, 26}, QStringLiteral("Lamp distance (cm):"),
-                       labelStyle(21, true, Colour::White, Colour::Grey));
-    Image1 = new Picture(this, QStringLiteral("Image1"), {6, 79, 132, 193}, Pictures::get(Pictures::Apparatus));
-    setHint(Image1, QStringLiteral("Apparatus"));
-    barpic1 = new Picture(this, QStringLiteral("barpic1"), {128, 274, 433, 17}, Pictures::get(Pictures::DistanceScale));
-
-    // The 26 bubble frames lie one over the other inside the gas tube, on the
-    // tube's blue, and switch up to 55 times a second. The pointer rests on
-    // the stack, never on a frame: a frame under the pointer may be hidden
-    // before a tooltip's delay ends, which would take the hint with it, so
-    // the stack carries the frames' hint.
-    auto* bubbleStack = new PictureStack(this, QStringLiteral("bubbles"), {56, 122, 39, 76},
-                                         QColor::fromRgb(Pictures::Ground));
-    setHint(bubbleStack, QStringLiteral("bubbles"));
-    auto makeBubble = [&](int k) {
-        Picture* bubble = bubbleStack->addPicture(picName("Image", k + 2), Pictures::bubbleFrame(k));
-        setHint(bubble, QStringLiteral("bubbles"));
-        bubble->setAttribute(Qt::WA_TransparentForMouseEvents);
-        bubbles[k] = bubble;
-    };
-    const QRect thermoRect{209, 24, 31, 169};
-    auto makeThermometer = [&](int i) {
-        auto* t = new Picture(this, picName("t", i + 1), thermoRect, Pictures::thermometer(i));
-        setHint(t, QStringLiteral("Thermometer"));
-        t->hide();
-        thermometers[i] = t;
-    };
-
-    makeBubble(0);
-    Gauge1 = new PieGauge(this, QStringLiteral("Gauge1"), {121, 8, 61, 61}, 3);
-    setHint(Gauge1, QStringLiteral("Rate of oxygen production"));
-    Label4 = makeLabel(this, QStringLiteral("Label4"), {23, 8, 98, 61}, QStringLiteral("Oxygen rate"),
-                       labelStyle(23, true, Colour::Black, Colour::Silver, Qt::AlignHCenter | Qt::AlignTop, true));
-    for (int k = 1; k <= 4; ++k)
-        makeBubble(k);
-    Label3 = makeLabel(this, QStringLiteral("Label3"), {256, 58, 212, 57},
-                       QStringLiteral(" Added Carbon         Dioxide:"),
-                       labelStyle(23, true, Colour::Black, Colour::White, Qt::AlignHCenter | Qt::AlignTop, true));
-    setHint(Label3, rateHint);
-    makeThermometer(0);
-    Label5 = makeLabel(this, QStringLiteral("Label5"), {256, 125, 212, 57}, QStringLiteral("Water Temperature:"),
-                       labelStyle(23, true, Colour::Black, Colour::White, Qt::AlignHCenter | Qt::AlignTop, true));
-    setHint(Label5, rateHint);
-    for (int i = 1; i < 9; ++i)
-        makeThermometer(i);
-    for (int k = 5; k < 26; ++k)
-        makeBubble(k);
-    Label2 = makeLabel(this, QStringLiteral("Label2"), {460, 251, 57, 23}, QStringLiteral("200"),
-                       labelStyle(21, true, Colour::White, Colour::Grey, Qt::AlignLeft | Qt::AlignTop));
-    CO2label = makeLabel(this, QStringLiteral("CO2label"), {467, 68, 46, 47}, QStringLiteral("0"),
-                         labelStyle(25, true, Colour::Black, Colour::White));
-    Templabel = makeLabel(this, QStringLiteral("Templabel"), {467, 136, 46, 46}, QStringLiteral("0"),
-                          labelStyle(25, true, Colour::Black, Colour::White));
-    Ltype = makeLabel(this, QStringLiteral("Ltype"), {120, 175, 92, 19}, QStringLiteral("White light"),
-                      labelStyle(15, false, Colour::Yellow, Colour::Navy));
-
-    // Buttons and the scroll bar lie above all of these.
-    const QFont captionFont = uiFont(Face::Arial, 23, false);
-    About = new PictureButton(this, QStringLiteral("About"), {256, 8, 107, 41}, Pictures::get(Pictures::CartoonFace),
-                              QStringLiteral("About"), captionFont);
-    setHint(About, QStringLiteral("Program information"));
-    BitBtn1 = new PictureButton(this, QStringLiteral("BitBtn1"), {365, 8, 99, 41}, Pictures::get(Pictures::ExitDoor),
-                                QStringLiteral("Exit"), captionFont);
-    setHint(BitBtn1, QStringLiteral("Click to exit"));
-    Gbut = new PictureButton(this, QStringLiteral("Gbut"), {466, 8, 100, 41}, Pictures::get(Pictures::FallingChart),
-                             QStringLiteral("Chart"), captionFont);
-    setHint(Gbut, QStringLiteral("Display the graphs"));
-
-    const QString arrowHint = QStringLiteral("Click to change values");
-    CO2UP = new PictureButton(this, QStringLiteral("CO2UP"), {510, 58, 19, 29}, Pictures::get(Pictures::ArrowUp), {},
-                              {}, Pictures::get(Pictures::ArrowUpDisabled));
-    CO2DOWN = new PictureButton(this, QStringLiteral("CO2DOWN"), {510, 87, 19, 28}, Pictures::get(Pictures::ArrowDown),
-                                {}, {}, Pictures::get(Pictures::ArrowDownDisabled));
-    TUP = new PictureButton(this, QStringLiteral("TUP"), {510, 125, 19, 28}, Pictures::get(Pictures::ArrowUp), {}, {},
-                            Pictures::get(Pictures::ArrowUpDisabled));
-    TDOWN = new PictureButton(this, QStringLiteral("TDOWN"), {510, 153, 19, 29}, Pictures::get(Pictures::ArrowDown), {},
-                              {}, Pictures::get(Pictures::ArrowDownDisabled));
-    for (QWidget* arrow : {CO2UP, CO2DOWN, TUP, TDOWN})
-        setHint(arrow, arrowHint);
-
-    CO2H = new PictureButton(this, QStringLiteral("CO2H"), {532, 58, 34, 59}, Pictures::get(Pictures::QuestionMark));
-    setHint(CO2H, QStringLiteral("Help about adding carbon dioxide"));
-    TH = new PictureButton(this, QStringLiteral("TH"), {532, 125, 34, 57}, Pictures::get(Pictures::QuestionMark));
-    setHint(TH, QStringLiteral("Help about temperature"));
-    SH = new PictureButton(this, QStringLiteral("SH"), {536, 251, 30, 57}, Pictures::get(Pictures::QuestionMark));
-    setHint(SH, QStringLiteral("Help about lamp distance"));
-
-    Bar1 = new StepScrollBar(this, QStringLiteral("Bar1"), {129, 291, 405, 17}, NearestPosition, FarthestPosition,
-                             FarthestPosition, 1, 4);
-    setHint(Bar1, QStringLiteral("Drag or click this"));
-
-    BitBtn2 = new PictureButton(this, QStringLiteral("BitBtn2"), {8, 275, 106, 42},
-                                Pictures::get(Pictures::QuestionMark), QStringLiteral("Help"),
-                                uiFont(Face::Arial, 23, true));
-    setHint(BitBtn2, QStringLiteral("Click for general advice"));
+    buildApparatus();
+    buildGauge();
+    buildCo2Box();
+    buildTempBox();
+    buildLampAndScale();
+    buildButtons();
+    stackInDrawingOrder();
 
     // Keyboard focus order; the scroll bar comes first, so the arrow keys move the lamp.
     QWidget* const focusOrder[] = {Bar1, BitBtn1, About, BitBtn2, CO2H, TH, SH, Gbut, CO2UP, CO2DOWN, TUP, TDOWN};
@@ -220,6 +112,151 @@ TDisplay::TDisplay()
     Timer4 = new EventTimer(this, DeathInterval, false, [this] { Timer4Timer(Timer4); });
 
     nameForScreenReaders();
+}
+
+// The apparatus with the bubbles rising in its gas tube, and the thermometer beside it.
+void TDisplay::buildApparatus()
+{
+    Image1 = new Picture(this, QStringLiteral("Image1"), {6, 79, 132, 193}, Pictures::get(Pictures::Apparatus));
+    setHint(Image1, QStringLiteral("Apparatus"));
+
+    // The 26 bubble frames lie one over the other inside the gas tube, on the
+    // tube's blue, and switch up to 55 times a second. The pointer rests on
+    // the stack, never on a frame: a frame under the pointer may be hidden
+    // before a tooltip's delay ends, which would take the hint with it, so
+    // the stack carries the frames' hint.
+    bubbleStack = new PictureStack(this, QStringLiteral("bubbles"), {56, 122, 39, 76},
+                                   QColor::fromRgb(Pictures::Ground));
+    setHint(bubbleStack, QStringLiteral("bubbles"));
+    for (int k = 0; k < Pictures::BubbleFrameCount; ++k) {
+        Picture* bubble = bubbleStack->addPicture(picName("Image", k + 2), Pictures::bubbleFrame(k));
+        setHint(bubble, QStringLiteral("bubbles"));
+        bubble->setAttribute(Qt::WA_TransparentForMouseEvents);
+        bubbles[k] = bubble;
+    }
+
+    // The nine readings lie one over the other; the first recomputation shows one.
+    for (int i = 0; i < Pictures::ThermometerCount; ++i) {
+        auto* t = new Picture(this, picName("t", i + 1), {209, 24, 31, 169}, Pictures::thermometer(i));
+        setHint(t, QStringLiteral("Thermometer"));
+        t->hide();
+        thermometers[i] = t;
+    }
+}
+
+// The oxygen rate: its caption and the pie gauge.
+void TDisplay::buildGauge()
+{
+    Label4 = makeLabel(this, QStringLiteral("Label4"), {23, 8, 98, 61}, QStringLiteral("Oxygen rate"),
+                       labelStyle(23, true, Colour::Black, Colour::Silver, Qt::AlignHCenter | Qt::AlignTop, true));
+    Gauge1 = new PieGauge(this, QStringLiteral("Gauge1"), {121, 8, 61, 61}, 3);
+    setHint(Gauge1, QStringLiteral("Rate of oxygen production"));
+}
+
+// The added carbon dioxide: caption, number (a white shape closes the box
+// above it), arrows and question mark.
+void TDisplay::buildCo2Box()
+{
+    Label3 = makeLabel(this, QStringLiteral("Label3"), {256, 58, 212, 57},
+                       QStringLiteral(" Added Carbon         Dioxide:"),
+                       labelStyle(23, true, Colour::Black, Colour::White, Qt::AlignHCenter | Qt::AlignTop, true));
+    setHint(Label3, QStringLiteral("Click on the arrows to change values"));
+    Shape2 = makeShape(this, QStringLiteral("Shape2"), {467, 58, 46, 16}, Colour::White, Colour::White);
+    CO2label = makeLabel(this, QStringLiteral("CO2label"), {467, 68, 46, 47}, QStringLiteral("0"),
+                         labelStyle(25, true, Colour::Black, Colour::White));
+    CO2UP = new PictureButton(this, QStringLiteral("CO2UP"), {510, 58, 19, 29}, Pictures::get(Pictures::ArrowUp), {},
+                              {}, Pictures::get(Pictures::ArrowUpDisabled));
+    CO2DOWN = new PictureButton(this, QStringLiteral("CO2DOWN"), {510, 87, 19, 28}, Pictures::get(Pictures::ArrowDown),
+                                {}, {}, Pictures::get(Pictures::ArrowDownDisabled));
+    for (QWidget* arrow : {CO2UP, CO2DOWN})
+        setHint(arrow, QStringLiteral("Click to change values"));
+    CO2H = new PictureButton(this, QStringLiteral("CO2H"), {532, 58, 34, 59}, Pictures::get(Pictures::QuestionMark));
+    setHint(CO2H, QStringLiteral("Help about adding carbon dioxide"));
+}
+
+// The water temperature, built as the carbon dioxide box is.
+void TDisplay::buildTempBox()
+{
+    Label5 = makeLabel(this, QStringLiteral("Label5"), {256, 125, 212, 57}, QStringLiteral("Water Temperature:"),
+                       labelStyle(23, true, Colour::Black, Colour::White, Qt::AlignHCenter | Qt::AlignTop, true));
+    setHint(Label5, QStringLiteral("Click on the arrows to change values"));
+    Shape1 = makeShape(this, QStringLiteral("Shape1"), {467, 125, 46, 16}, Colour::White, Colour::White);
+    Templabel = makeLabel(this, QStringLiteral("Templabel"), {467, 136, 46, 46}, QStringLiteral("0"),
+                          labelStyle(25, true, Colour::Black, Colour::White));
+    TUP = new PictureButton(this, QStringLiteral("TUP"), {510, 125, 19, 28}, Pictures::get(Pictures::ArrowUp), {}, {},
+                            Pictures::get(Pictures::ArrowUpDisabled));
+    TDOWN = new PictureButton(this, QStringLiteral("TDOWN"), {510, 153, 19, 29}, Pictures::get(Pictures::ArrowDown), {},
+                              {}, Pictures::get(Pictures::ArrowDownDisabled));
+    for (QWidget* arrow : {TUP, TDOWN})
+        setHint(arrow, QStringLiteral("Click to change values"));
+    TH = new PictureButton(this, QStringLiteral("TH"), {532, 125, 34, 57}, Pictures::get(Pictures::QuestionMark));
+    setHint(TH, QStringLiteral("Help about temperature"));
+}
+
+// The light: the five sources stacked at one place with the name of the one
+// on show, and the lamp distance with its caption, number, scale, scroll bar
+// and question mark.
+void TDisplay::buildLampAndScale()
+{
+    const QRect lampRect{517, LampTop, 52, 48};
+    RPic = new Picture(this, QStringLiteral("RPic"), lampRect, Pictures::get(Pictures::RedLamp));
+    Gpic = new Picture(this, QStringLiteral("Gpic"), lampRect, Pictures::get(Pictures::GreenLamp));
+    Bpic = new Picture(this, QStringLiteral("Bpic"), lampRect, Pictures::get(Pictures::BlueLamp));
+    CPic = new Picture(this, QStringLiteral("CPic"), lampRect, Pictures::get(Pictures::Candle));
+    LPic = new Picture(this, QStringLiteral("LPic"), lampRect, Pictures::get(Pictures::WhiteLamp));
+    for (Picture* lamp : {RPic, Gpic, Bpic, CPic, LPic}) {
+        setHint(lamp, QStringLiteral("Click picture to change light source"));
+        connect(lamp, &Picture::clicked, this, handler([this, lamp] { LPicClick(lamp); }));
+        lamp->setVisible(lamp == LPic);
+    }
+    Ltype = makeLabel(this, QStringLiteral("Ltype"), {120, 175, 92, 19}, QStringLiteral("White light"),
+                      labelStyle(15, false, Colour::Yellow, Colour::Navy));
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), {129, 249, 405, 26}, QStringLiteral("Lamp distance (cm):"),
+                       labelStyle(21, true, Colour::White, Colour::Grey));
+    Label2 = makeLabel(this, QStringLiteral("Label2"), {460, 251, 57, 23}, QStringLiteral("200"),
+                       labelStyle(21, true, Colour::White, Colour::Grey, Qt::AlignLeft | Qt::AlignTop));
+    barpic1 = new Picture(this, QStringLiteral("barpic1"), {128, 274, 433, 17}, Pictures::get(Pictures::DistanceScale));
+    Bar1 = new StepScrollBar(this, QStringLiteral("Bar1"), {129, 291, 405, 17}, NearestPosition, FarthestPosition,
+                             FarthestPosition, 1, 4);
+    setHint(Bar1, QStringLiteral("Drag or click this"));
+    SH = new PictureButton(this, QStringLiteral("SH"), {536, 251, 30, 57}, Pictures::get(Pictures::QuestionMark));
+    setHint(SH, QStringLiteral("Help about lamp distance"));
+}
+
+// The buttons to the about box, the way out, the charts and the general help.
+void TDisplay::buildButtons()
+{
+    const QFont captionFont = uiFont(Face::Arial, 23, false);
+    About = new PictureButton(this, QStringLiteral("About"), {256, 8, 107, 41}, Pictures::get(Pictures::CartoonFace),
+                              QStringLiteral("About"), captionFont);
+    setHint(About, QStringLiteral("Program information"));
+    BitBtn1 = new PictureButton(this, QStringLiteral("BitBtn1"), {365, 8, 99, 41}, Pictures::get(Pictures::ExitDoor),
+                                QStringLiteral("Exit"), captionFont);
+    setHint(BitBtn1, QStringLiteral("Click to exit"));
+    Gbut = new PictureButton(this, QStringLiteral("Gbut"), {466, 8, 100, 41}, Pictures::get(Pictures::FallingChart),
+                             QStringLiteral("Chart"), captionFont);
+    setHint(Gbut, QStringLiteral("Display the graphs"));
+    BitBtn2 = new PictureButton(this, QStringLiteral("BitBtn2"), {8, 275, 106, 42},
+                                Pictures::get(Pictures::QuestionMark), QStringLiteral("Help"),
+                                uiFont(Face::Arial, 23, true));
+    setHint(BitBtn2, QStringLiteral("Click for general advice"));
+}
+
+void TDisplay::stackInDrawingOrder()
+{
+    // First at the bottom. What matters of it: the bubbles lie over the
+    // apparatus, the distance number over the right end of its caption
+    // (reading as one grey strip), the boxes' numbers over the labels to
+    // their left, and the buttons and the scroll bar over everything.
+    QWidget* const drawingOrder[] = {Shape2, Shape1, RPic, Gpic, Bpic, CPic, LPic, Label1, Image1, barpic1, bubbleStack,
+                                     Gauge1, Label4, Label3, thermometers[0], Label5, thermometers[1], thermometers[2],
+                                     thermometers[3], thermometers[4], thermometers[5], thermometers[6],
+                                     thermometers[7], thermometers[8], Label2, CO2label, Templabel, Ltype,
+                                     // the buttons and the scroll bar
+                                     About, BitBtn1, Gbut, CO2UP, CO2DOWN, TUP, TDOWN, CO2H, TH, SH, Bar1, BitBtn2};
+    for (QWidget* w : drawingOrder)
+        w->raise();
 }
 
 void TDisplay::showEvent(QShowEvent* event)

@@ -21,6 +21,7 @@ class EventTimer;
 class PieGauge;
 class Picture;
 class PictureButton;
+class PictureStack;
 class QLabel;
 class QScrollBar;
 
@@ -72,6 +73,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The constructor builds the controls in groups, then stacks them.
+    void buildApparatus();
+    void buildGauge();
+    void buildCo2Box();
+    void buildTempBox();
+    void buildLampAndScale();
+    void buildButtons();
+    void stackInDrawingOrder();
+
     void showThermometer(std::int32_t temp);
     Picture* lampPicture(std::int32_t power) const;
 
@@ -86,16 +96,19 @@ private:
     PictureButton* BitBtn1 = nullptr; // "Exit": ends the program
     PictureButton* Gbut = nullptr;    // "Chart": shows the chart window
     QLabel* Label3 = nullptr;
+    QWidget* Shape2 = nullptr; // closes the white box above CO2label
     QLabel* CO2label = nullptr;
     PictureButton* CO2UP = nullptr;
     PictureButton* CO2DOWN = nullptr;
     PictureButton* CO2H = nullptr;
     QLabel* Label5 = nullptr;
+    QWidget* Shape1 = nullptr; // closes the white box above Templabel
     QLabel* Templabel = nullptr;
     PictureButton* TUP = nullptr;
     PictureButton* TDOWN = nullptr;
     PictureButton* TH = nullptr;    // temperature help: the question mark beside the temperature
     Picture* Image1 = nullptr;
+    PictureStack* bubbleStack = nullptr;    // holds the bubble frames and their hint
     std::array<Picture*, 26> bubbles{};     // Image2 .. Image27, the bubble animation's frames
     std::array<Picture*, 9> thermometers{}; // t1 .. t9: the thermometer at 5, 10, .. 45 C
     Picture* m_thermometerShown = nullptr;  // the one of them on show; none before the first recomputation

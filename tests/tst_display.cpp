@@ -28,6 +28,8 @@ private slots:
     void startState();
     void layout_data();
     void layout();
+    void stacking_data();
+    void stacking();
     void arrows_data();
     void arrows();
     void scrollBar();
@@ -114,6 +116,44 @@ void TestDisplay::layout()
     // The window's blue shows between the controls: the pictures merge with it.
     const QImage shot = Forms::Display->grab().toImage();
     QCOMPARE(shot.pixelColor(250, 230), QColor(0, 0, 255));
+}
+
+// Where controls overlap, the one that must show lies above the other.
+void TestDisplay::stacking_data()
+{
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::newRow("bubbles over the apparatus") << "Image1"
+                                                << "bubbles";
+    QTest::newRow("distance number over its caption") << "Label1"
+                                                      << "Label2";
+    QTest::newRow("carbon dioxide number over its caption") << "Label3"
+                                                            << "CO2label";
+    QTest::newRow("temperature number over its caption") << "Label5"
+                                                         << "Templabel";
+    QTest::newRow("scroll bar over the distance scale") << "barpic1"
+                                                        << "Bar1";
+    QTest::newRow("carbon dioxide caption over the shape closing its box") << "Shape2"
+                                                                           << "Label3";
+    QTest::newRow("temperature caption over the shape closing its box") << "Shape1"
+                                                                        << "Label5";
+    QTest::newRow("light source name over the apparatus") << "Image1"
+                                                          << "Ltype";
+    QTest::newRow("light source name over the thermometer") << "t9"
+                                                            << "Ltype";
+}
+
+void TestDisplay::stacking()
+{
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    // A widget's parent lists its children from the bottom of the stack up.
+    const QObjectList& children = Forms::Display->children();
+    const qsizetype below = children.indexOf(sim.control(lower.toLatin1().constData()));
+    const qsizetype above = children.indexOf(sim.control(upper.toLatin1().constData()));
+    QVERIFY(below >= 0);
+    QVERIFY(above >= 0);
+    QVERIFY2(below < above, qPrintable(upper + " lies under " + lower));
 }
 
 void TestDisplay::arrows_data()
