@@ -7,6 +7,9 @@
 // Cancel kind: "Cancel" with the red cross; Esc presses it.
 // Both also answer Enter while they have the focus, as a focused button does
 // on the desktops the program was designed for.
+// Each closes its dialog in one way, with the modal result it stands for: an
+// OK-kind button (or its click handler) by accept(), a Cancel-kind one by
+// reject(). No caller looks at the result, but every dialog gives it alike.
 
 #include "controls.h"
 

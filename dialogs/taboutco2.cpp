@@ -36,5 +36,5 @@ TAboutCO2::TAboutCO2()
 
 void TAboutCO2::OKButtonClick(QObject*)
 {
-    close();
+    accept();
 }

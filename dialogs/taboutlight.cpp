@@ -34,5 +34,5 @@ TAboutLight::TAboutLight()
 
 void TAboutLight::OKButtonClick(QObject*)
 {
-    close();
+    accept();
 }

@@ -39,5 +39,5 @@ TAboutTemp::TAboutTemp()
 
 void TAboutTemp::OKButtonClick(QObject*)
 {
-    close();
+    accept();
 }

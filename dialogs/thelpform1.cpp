@@ -48,5 +48,5 @@ THelpForm1::THelpForm1()
 
 void THelpForm1::BitBtn1Click(QObject*)
 {
-    close();
+    reject();
 }

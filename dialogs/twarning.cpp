@@ -25,5 +25,5 @@ TWarning::TWarning()
 
 void TWarning::OKBtnClick(QObject*)
 {
-    close();
+    accept();
 }

@@ -34,5 +34,5 @@ TZelbo::TZelbo()
 
 void TZelbo::OKButtonClick(QObject*)
 {
-    close();
+    accept();
 }
