@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program started as a pupil starts it: the main window at the top-left
-# corner over the chart window at (5, 5); real clicks on the carbon dioxide
-# arrow change its box; a real click on Exit ends the program with status 0.
+# corner over the chart window at (5, 5); two real clicks on the carbon
+# dioxide arrow make its box read 2; a real click on Exit ends the program with
+# status 0.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -37,6 +38,18 @@ convert "$ARTIFACTS/start.png" -crop 46x47+467+68 +repage "$ARTIFACTS/co2box-0.p
 if compare -metric AE "$ARTIFACTS/co2box-0.png" "$ARTIFACTS/co2box-2.png" null: 2>/dev/null; then
     fail "the carbon dioxide box did not change after two clicks"
 fi
+# It reads "2": its ink, trimmed of the white round it (the left 40 columns,
+# clear of the arrows), is the "2" of the temperature box's "25" at start, the
+# same face and size on the same white.
+ink() { convert "$1" -crop "$2" +repage -fuzz 20% -trim +repage "$3"; }
+ink "$shot" 40x47+467+68 "$ARTIFACTS/co2-ink.png"
+ink "$ARTIFACTS/start.png" 40x46+467+136 "$ARTIFACTS/temp-ink.png"
+size="$(identify -format '%wx%h' "$ARTIFACTS/co2-ink.png")"
+convert "$ARTIFACTS/temp-ink.png" -crop "$size+0+0" +repage "$ARTIFACTS/digit-2.png"
+[[ "$(identify -format '%wx%h' "$ARTIFACTS/digit-2.png")" == "$size" ]] \
+    || fail "the carbon dioxide box's text ($size) is wider than the digit 2"
+differ="$(compare -metric AE -fuzz 10% "$ARTIFACTS/co2-ink.png" "$ARTIFACTS/digit-2.png" null: 2>&1 || true)"
+[[ "$differ" == "0" ]] || fail "the carbon dioxide box does not read 2 ($differ pixels differ from the digit)"
 
 # Exit (365, 8, 99 x 41).
 click 414 28
@@ -48,4 +61,4 @@ for daemon in $session_daemons; do
     state="$(ps -o stat= -p "$daemon" || true)"
     [[ -z "$state" || "$state" == Z* ]] || fail "the program's D-Bus daemon $daemon was left behind"
 done
-echo "PASS: start-up, carbon dioxide arrow, Exit"
+echo "PASS: start-up, carbon dioxide arrow to 2, Exit"
