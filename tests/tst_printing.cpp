@@ -278,22 +278,48 @@ void TestPrinting::drawing_data()
         return Expected{PageMark::Kind::Line, from, to, {}, pen, width, {}, 0};
     };
 
-    // Carbon dioxide: the axes and the marker of level 0 at rate 50, scaled.
-    for (int s : {1, 2, 3}) {
-        const QByteArray at = " at scale " + QByteArray::number(s);
-        row("carbon dioxide vertical axis" + at, 1, s, line({400 * s, 100 * s}, {400 * s, 1300 * s}, black, 2 * s));
-        row("carbon dioxide horizontal axis" + at, 1, s, line({400 * s, 1300 * s}, {2000 * s, 1300 * s}, black, 2 * s));
-        row("carbon dioxide level-0 marker" + at, 1, s,
-            {K::Rectangle, {395 * s, 695 * s}, {405 * s, 705 * s}, {}, Colour::Olive, 2 * s, white});
-        row("carbon dioxide title 13 pt" + at, 1, s, {K::Text, {550 * s, 40 * s}, {}, "Plot of oxygen rate against carbon dioxide", {}, 0, {}, 13});
-        row("carbon dioxide top label" + at, 1, s, {K::Text, {290 * s, 76 * s}, {}, "100", {}, 0, {}, 10});
-        row("light top label 24 px above its line" + at, 0, s, {K::Text, {290 * s, 80 * s - 24}, {}, "100", {}, 0, {}, 10});
-        row("temperature top label" + at, 2, s, {K::Text, {290 * s, 76 * s}, {}, "100", {}, 0, {}, 10});
-        row("distance top label" + at, 3, s, {K::Text, {290 * s, 75 * s}, {}, "100", {}, 0, {}, 8 * s});
-        row("distance title grows with the scale" + at, 3, s,
-            {K::Text, {600 * s, 40 * s}, {}, "Plot of oxygen rate against light intensity", {}, 0, {}, 10 * s});
-        row("light title 13 pt Arial" + at, 0, s, {K::Text, {500 * s, 20 * s}, {}, "Plot of oxygen rate against light source", {}, 0, {}, 13});
-    }
+    // Carbon dioxide: the axes and the marker of level 0 at rate 50, and the
+    // titles and top labels of every chart, at each scale, in printer pixels.
+    row("carbon dioxide vertical axis at scale 1", 1, 1, line({400, 100}, {400, 1300}, black, 2));
+    row("carbon dioxide horizontal axis at scale 1", 1, 1, line({400, 1300}, {2000, 1300}, black, 2));
+    row("carbon dioxide level-0 marker at scale 1", 1, 1,
+        {K::Rectangle, {395, 695}, {405, 705}, {}, Colour::Olive, 2, white});
+    row("carbon dioxide title 13 pt at scale 1", 1, 1,
+        {K::Text, {550, 40}, {}, "Plot of oxygen rate against carbon dioxide", {}, 0, {}, 13});
+    row("carbon dioxide top label at scale 1", 1, 1, {K::Text, {290, 76}, {}, "100", {}, 0, {}, 10});
+    row("light top label 24 px above its line at scale 1", 0, 1, {K::Text, {290, 56}, {}, "100", {}, 0, {}, 10});
+    row("temperature top label at scale 1", 2, 1, {K::Text, {290, 76}, {}, "100", {}, 0, {}, 10});
+    row("distance top label at scale 1", 3, 1, {K::Text, {290, 75}, {}, "100", {}, 0, {}, 8});
+    row("distance title grows with the scale at scale 1", 3, 1,
+        {K::Text, {600, 40}, {}, "Plot of oxygen rate against light intensity", {}, 0, {}, 10});
+    row("light title 13 pt Arial at scale 1", 0, 1,
+        {K::Text, {500, 20}, {}, "Plot of oxygen rate against light source", {}, 0, {}, 13});
+    row("carbon dioxide vertical axis at scale 2", 1, 2, line({800, 200}, {800, 2600}, black, 4));
+    row("carbon dioxide horizontal axis at scale 2", 1, 2, line({800, 2600}, {4000, 2600}, black, 4));
+    row("carbon dioxide title 13 pt at scale 2", 1, 2,
+        {K::Text, {1100, 80}, {}, "Plot of oxygen rate against carbon dioxide", {}, 0, {}, 13});
+    row("carbon dioxide top label at scale 2", 1, 2, {K::Text, {580, 152}, {}, "100", {}, 0, {}, 10});
+    row("light top label 24 px above its line at scale 2", 0, 2, {K::Text, {580, 136}, {}, "100", {}, 0, {}, 10});
+    row("temperature top label at scale 2", 2, 2, {K::Text, {580, 152}, {}, "100", {}, 0, {}, 10});
+    row("distance top label at scale 2", 3, 2, {K::Text, {580, 150}, {}, "100", {}, 0, {}, 16});
+    row("distance title grows with the scale at scale 2", 3, 2,
+        {K::Text, {1200, 80}, {}, "Plot of oxygen rate against light intensity", {}, 0, {}, 20});
+    row("light title 13 pt Arial at scale 2", 0, 2,
+        {K::Text, {1000, 40}, {}, "Plot of oxygen rate against light source", {}, 0, {}, 13});
+    row("carbon dioxide vertical axis at scale 3", 1, 3, line({1200, 300}, {1200, 3900}, black, 6));
+    row("carbon dioxide horizontal axis at scale 3", 1, 3, line({1200, 3900}, {6000, 3900}, black, 6));
+    row("carbon dioxide level-0 marker at scale 3", 1, 3,
+        {K::Rectangle, {1185, 2085}, {1215, 2115}, {}, Colour::Olive, 6, white});
+    row("carbon dioxide title 13 pt at scale 3", 1, 3,
+        {K::Text, {1650, 120}, {}, "Plot of oxygen rate against carbon dioxide", {}, 0, {}, 13});
+    row("carbon dioxide top label at scale 3", 1, 3, {K::Text, {870, 228}, {}, "100", {}, 0, {}, 10});
+    row("light top label 24 px above its line at scale 3", 0, 3, {K::Text, {870, 216}, {}, "100", {}, 0, {}, 10});
+    row("temperature top label at scale 3", 2, 3, {K::Text, {870, 228}, {}, "100", {}, 0, {}, 10});
+    row("distance top label at scale 3", 3, 3, {K::Text, {870, 225}, {}, "100", {}, 0, {}, 24});
+    row("distance title grows with the scale at scale 3", 3, 3,
+        {K::Text, {1800, 120}, {}, "Plot of oxygen rate against light intensity", {}, 0, {}, 30});
+    row("light title 13 pt Arial at scale 3", 0, 3,
+        {K::Text, {1500, 60}, {}, "Plot of oxygen rate against light source", {}, 0, {}, 13});
     row("carbon dioxide worked example: level-0 marker at scale 2", 1, 2, {K::Rectangle, {790, 1390}, {810, 1410}, {}, Colour::Olive, 4, white});
     row("carbon dioxide tick label 10", 1, 2, {K::Text, {(1800 - 15) * 2, 2720}, {}, "10", {}, 0, {}, 10});
     row("carbon dioxide axis caption", 1, 2, {K::Text, {2000, 2800}, {}, "Carbon dioxide level (arbitrary units)", {}, 0, {}, 10});
