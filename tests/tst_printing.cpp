@@ -321,7 +321,7 @@ void TestPrinting::drawing_data()
     row("light title 13 pt Arial at scale 3", 0, 3,
         {K::Text, {1500, 60}, {}, "Plot of oxygen rate against light source", {}, 0, {}, 13});
     row("carbon dioxide worked example: level-0 marker at scale 2", 1, 2, {K::Rectangle, {790, 1390}, {810, 1410}, {}, Colour::Olive, 4, white});
-    row("carbon dioxide tick label 10", 1, 2, {K::Text, {(1800 - 15) * 2, 2720}, {}, "10", {}, 0, {}, 10});
+    row("carbon dioxide tick label 10", 1, 2, {K::Text, {3570, 2720}, {}, "10", {}, 0, {}, 10});
     row("carbon dioxide axis caption", 1, 2, {K::Text, {2000, 2800}, {}, "Carbon dioxide level (arbitrary units)", {}, 0, {}, 10});
 
     // Distance at scale 2: ticks from 800 to 4000, percentage ticks from
@@ -330,7 +330,7 @@ void TestPrinting::drawing_data()
     row("distance tick 1 in printer pixels", 3, 2, line({1013, 2600}, {1013, 2640}, black, 4));
     row("distance last tick", 3, 2, line({4000, 2600}, {4000, 2640}, black, 4));
     row("distance tick 1 at scale 3", 3, 3, line({1520, 3900}, {1520, 3960}, black, 6));
-    row("distance tick label 150", 3, 2, {K::Text, {4000 - 60, 2680}, {}, "150", {}, 0, {}, 16});
+    row("distance tick label 150", 3, 2, {K::Text, {3940, 2680}, {}, "150", {}, 0, {}, 16});
     row("distance top percentage tick", 3, 2, line({750, 200}, {800, 200}, black, 4));
     row("distance bottom percentage tick", 3, 2, line({750, 2600}, {800, 2600}, black, 4));
     row("distance vertical axis at 500", 3, 2, line({1000, 200}, {1000, 2600}, black, 4));
@@ -343,7 +343,7 @@ void TestPrinting::drawing_data()
     // Temperature: the line rises from the origin to the reading at 5 C.
     row("temperature line from the origin", 2, 2, line({800, 2600}, {1120, 1160}, Colour::Blue, 4));
     row("temperature marker at 5 C", 2, 2, {K::Rectangle, {1110, 1150}, {1130, 1170}, {}, Colour::Blue, 4, white});
-    row("temperature tick label 50", 2, 2, {K::Text, {(2000 - 25) * 2, 2720}, {}, "50", {}, 0, {}, 10});
+    row("temperature tick label 50", 2, 2, {K::Text, {3950, 2720}, {}, "50", {}, 0, {}, 10});
 
     // Light: the offsets that do not scale, the bars, the grid.
     row("light axis", 0, 3, line({1200, 240}, {1200, 3840}, black, 9));
@@ -355,7 +355,7 @@ void TestPrinting::drawing_data()
     row("light grid line silver", 0, 2, line({800, 400}, {4000, 400}, silver, 3));
     row("light bottom line black", 0, 2, line({800, 2560}, {4000, 2560}, black, 3));
     row("light bottom tick silver", 0, 2, line({760, 2560}, {800, 2560}, silver, 3));
-    row("light label 0", 0, 2, {K::Text, {620, 2560 - 24}, {}, "0", {}, 0, {}, 10});
+    row("light label 0", 0, 2, {K::Text, {620, 2536}, {}, "0", {}, 0, {}, 10});
     row("light candle reading 0: a bar of no height", 0, 1, {K::Rectangle, {440, 1280}, {660, 1280}, {}, black, 1, Colour::Yellow});
     row("light white reading 100 reaches the top line", 0, 2, {K::Rectangle, {1480, 160}, {1920, 2560}, {}, black, 1, silver});
     row("light green bar", 0, 2, {K::Rectangle, {2080, 1960}, {2520, 2560}, {}, black, 1, Colour::Green});
