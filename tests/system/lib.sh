@@ -101,14 +101,15 @@ at() { click $((gx + $1)) $((gy + $2)); }
 start_wm() {
     WM="$1"
     [[ "$WM" == none ]] && return
-    # Once, in a full run on a loaded machine, openbox could not open a display
-    # that had just answered xdpyinfo, and did at the next try: such a start is
-    # tried again (twice at most), with what the display showed kept beside
-    # the window manager's log.
+    # Now and then, in full runs on a loaded machine, a window manager could
+    # not open a display that had just answered xdpyinfo (openbox: "Failed to
+    # open the display", xfwm4 through GTK: "cannot open display"), and did at
+    # the next try: such a start is tried again (twice at most), with what the
+    # display showed kept beside the window manager's log.
     local attempt
     for attempt in 1 2 3; do
         _start_wm_once && return
-        grep -q 'open the display' "$ARTIFACTS/wm.log" || break
+        grep -Eq 'open the display|cannot open display' "$ARTIFACTS/wm.log" || break
         {
             echo "attempt $attempt: DISPLAY=$DISPLAY"
             ls -la /tmp/.X11-unix /tmp/.X*-lock || true
