@@ -71,7 +71,10 @@ fail() {
 start_x() {
     local fdfile="$ARTIFACTS/displayfd"
     # -displayfd picks a free display number itself and tells it to us.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -ac 3>"$fdfile" \
+    # -noreset: without it the server resets itself whenever its last client
+    # leaves (xdpyinfo below, say), and a client connecting during the reset
+    # is turned away ("cannot open display").
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -dpi 96 -nolisten tcp -ac 3>"$fdfile" \
         >"$ARTIFACTS/xvfb.log" 2>&1 &
     _pids+=($!)
     local tries=0
@@ -101,11 +104,10 @@ at() { click $((gx + $1)) $((gy + $2)); }
 start_wm() {
     WM="$1"
     [[ "$WM" == none ]] && return
-    # Now and then, in full runs on a loaded machine, a window manager could
-    # not open a display that had just answered xdpyinfo (openbox: "Failed to
-    # open the display", xfwm4 through GTK: "cannot open display"), and did at
-    # the next try: such a start is tried again (twice at most), with what the
-    # display showed kept beside the window manager's log.
+    # Should a window manager still fail to open the display (openbox: "Failed
+    # to open the display", xfwm4 through GTK: "cannot open display"), as it
+    # now and then did before the server ran with -noreset, its start is tried
+    # again (twice at most), with what the display showed kept beside its log.
     local attempt
     for attempt in 1 2 3; do
         _start_wm_once && return
