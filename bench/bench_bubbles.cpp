@@ -14,13 +14,18 @@
 // begins a second after the setting and ends before the leak; a fresh process
 // for every window keeps each one the same.
 //
+// On xcb the program is measured twice: with the pointer elsewhere on the
+// screen, and with the pointer resting on the bubbles, where a pupil reading
+// the "bubbles" hint leaves it. The pointer over the window is what makes Qt
+// ask the X server where it is when a control shows.
+//
 // Runs on the xcb platform under an Xvfb it starts itself, then on Qt's
 // offscreen platform, and prints both.
 //
 //   bench_bubbles [seconds] [rounds]  (default 30 s per window, 3 rounds)
 //
-// Under callgrind, the program alone: bench_bubbles program SECONDS counts
-// only the ticks at the top rate.
+// Under callgrind, the program alone: bench_bubbles program SECONDS (or
+// program-pointer SECONDS) counts only the ticks at the top rate.
 
 #include "benchsupport.h"
 
@@ -32,6 +37,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScrollBar>
@@ -75,9 +81,10 @@ void setTopRate()
     bar->setValue(bar->minimum());
 }
 
-// The program, driven to the top rate and held there. With a duration it
-// ends by itself after that long (for callgrind).
-int program(int argc, char** argv, int seconds)
+// The program, driven to the top rate and held there, the pointer moved onto
+// the bubbles if asked. With a duration it ends by itself after that long (for
+// callgrind).
+int program(int argc, char** argv, bool pointerOnBubbles, int seconds)
 {
     QApplication app(argc, argv);
     prepareApplication(app);
@@ -95,6 +102,10 @@ int program(int argc, char** argv, int seconds)
     answer.stop();
     std::fprintf(stderr, "rate %d, bubble interval %d ms\n", OxygenRate, Forms::Display->timer1().interval());
 
+    if (pointerOnBubbles) {
+        const QWidget* column = Forms::Display->findChild<QWidget*>(QStringLiteral("bubbles"));
+        QCursor::setPos(column->mapToGlobal(column->rect().center()));
+    }
     std::printf("ready\n");
     std::fflush(stdout);
 
@@ -154,23 +165,38 @@ void runPlatform(const QString& self, const char* platform, const QString& displ
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
     if (!display.isEmpty())
         env.insert(QStringLiteral("DISPLAY"), display);
-    std::vector<double> bare, bareServer, prog, progServer;
+    // The pointer only matters where there is a real pointer.
+    const bool withPointer = !display.isEmpty();
+    std::vector<double> bare, bareServer, prog, progServer, pointed, pointedServer;
     for (int r = 0; r < rounds; ++r) {
         const Share b = measure(self, "timer", env, seconds, serverPid);
         const Share p = measure(self, "program", env, seconds, serverPid);
         std::printf("  %s round %d: bare 18 ms timer %.2f %% (X server %.2f %%), program at the top rate %.2f %% "
-                    "(X server %.2f %%)\n",
+                    "(X server %.2f %%)",
                     platform, r + 1, b.process, b.server, p.process, p.server);
-        std::fflush(stdout);
         bare.push_back(b.process);
         bareServer.push_back(b.server);
         prog.push_back(p.process);
         progServer.push_back(p.server);
+        if (withPointer) {
+            const Share q = measure(self, "program-pointer", env, seconds, serverPid);
+            std::printf(", pointer on the bubbles %.2f %% (X server %.2f %%)", q.process, q.server);
+            pointed.push_back(q.process);
+            pointedServer.push_back(q.server);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
     }
     const double b = median(bare), p = median(prog);
     std::printf("%s: medians of %d windows of %.0f s - bare 18 ms timer %.2f %% of one core, program at the top "
                 "rate %.2f %% (goal < 1 %%), ratio %.2f; X server beside them %.2f %% and %.2f %%\n",
                 platform, rounds, seconds, b, p, p / std::max(0.01, b), median(bareServer), median(progServer));
+    if (withPointer) {
+        const double q = median(pointed);
+        std::printf("%s, pointer resting on the bubbles: program %.2f %% (goal < 1 %%), ratio %.2f; X server "
+                    "%.2f %%\n",
+                    platform, q, q / std::max(0.01, b), median(pointedServer));
+    }
     std::fflush(stdout);
 }
 
@@ -182,9 +208,10 @@ int main(int argc, char** argv)
         int qtArgc = 1;
         return bareTimer(qtArgc, argv);
     }
-    if (argc > 1 && qstrcmp(argv[1], "program") == 0) {
+    if (argc > 1 && (qstrcmp(argv[1], "program") == 0 || qstrcmp(argv[1], "program-pointer") == 0)) {
+        const bool pointerOnBubbles = qstrcmp(argv[1], "program-pointer") == 0;
         int qtArgc = 1;
-        return program(qtArgc, argv, argc > 2 ? atoi(argv[2]) : 0);
+        return program(qtArgc, argv, pointerOnBubbles, argc > 2 ? atoi(argv[2]) : 0);
     }
 
     QCoreApplication app(argc, argv);

@@ -100,12 +100,26 @@ void Picture::paintEvent(QPaintEvent* event)
 
 namespace {
 // A frame of a PictureStack: its showing and hiding tell the stack.
+//
+// Once the stack is on the screen, showing or hiding a frame only sets the
+// frame's state: the stack puts the frame on the screen, and a frame takes no
+// pointer. Qt's own show or hide of a control inside a window also sends it
+// show and hide events, tells screen readers, and - whenever the pointer is
+// over the window - asks the X server where the pointer is, to send enter and
+// leave events: a round trip to the server at every step of an animation that
+// steps up to 55 times a second. Before the stack is shown, Qt's own show or
+// hide does none of that, and sets the state the frame then keeps.
 class StackedPicture : public Picture {
 public:
     using Picture::Picture;
     void setVisible(bool visible) override
     {
-        Picture::setVisible(visible);
+        if (parentWidget()->isVisible() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            setAttribute(Qt::WA_WState_Hidden, !visible);
+            setAttribute(Qt::WA_WState_Visible, visible);
+        } else {
+            Picture::setVisible(visible);
+        }
         static_cast<PictureStack*>(parentWidget())->frameChanged();
     }
 };

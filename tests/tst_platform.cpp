@@ -4,10 +4,10 @@
 #include "controls.h"
 #include "errors.h"
 #include "eventtimer.h"
-#include "controls.h"
 #include "piegauge.h"
 #include "windowframe.h"
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QDialog>
@@ -36,6 +36,7 @@ private slots:
     void pieGauge();
     void pictureStack_data();
     void pictureStack();
+    void pictureStackAcrossHiding();
     void frameAtItsPlaceAtEveryShowing();
     void frameCentredOnScreen();
     void singleLineEditTakesTheFirstLine_data();
@@ -263,11 +264,51 @@ public:
     }
     int paints = 0;
 };
+
+// Counts what Qt's show and hide of a control send: show and hide events to
+// the control, and news of it to screen readers.
+class ShowHideCounter : public QObject {
+public:
+    ShowHideCounter()
+    {
+        s_counter = this;
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            const auto type = event->type();
+            s_counter->news += type == QAccessible::ObjectShow || type == QAccessible::ObjectHide;
+        });
+    }
+    ~ShowHideCounter() override
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        s_counter = nullptr;
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            ++events;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    int events = 0;
+    int news = 0;
+
+private:
+    static inline ShowHideCounter* s_counter = nullptr;
+};
 } // namespace
 
 // Frames 1, 2, 3 (red, green, yellow), bottom to top, in a stack on blue.
 // Each step shows (+k) or hides (-k) frame k; the stack shows the topmost frame showing, and
-// paints once, at once, for each change of that frame and never otherwise.
+// paints once, at once, for each change of that frame and never otherwise. Each frame
+// reads as shown or hidden as its last step left it, while Qt's show and hide
+// machinery stays out: it would ask the X server for the pointer at every step.
 void TestPlatform::pictureStack_data()
 {
     QTest::addColumn<QList<int>>("steps");
@@ -297,10 +338,54 @@ void TestPlatform::pictureStack()
     QCoreApplication::processEvents();
     PaintCounter counter;
     stack->installEventFilter(&counter);
-    for (int step : steps)
+    ShowHideCounter showHide;
+    for (Picture* frame : std::as_const(frames))
+        frame->installEventFilter(&showHide);
+    QList<bool> shown(frames.size(), false);
+    for (int step : steps) {
         frames[std::abs(step) - 1]->setVisible(step > 0);
+        shown[std::abs(step) - 1] = step > 0;
+    }
     QCOMPARE(counter.paints, paints);
     QCOMPARE(window.grab().toImage().pixelColor(15, 15), seen);
+    for (int k = 0; k < frames.size(); ++k) {
+        QCOMPARE(frames[k]->isVisible(), shown[k]);
+        QCOMPARE(frames[k]->isHidden(), !shown[k]);
+        QCOMPARE(frames[k]->isVisibleTo(&window), shown[k]);
+    }
+    QCOMPARE(showHide.events, 0);
+    QCOMPARE(showHide.news, 0);
+}
+
+// The window hidden and shown again, and a frame shown while it was hidden:
+// the stack shows the right frame, and the frames read as shown only while
+// the window is.
+void TestPlatform::pictureStackAcrossHiding()
+{
+    QWidget window;
+    window.resize(40, 40);
+    auto* stack = new PictureStack(&window, QStringLiteral("stack"), {10, 10, 10, 10}, Qt::blue);
+    Picture* red = stack->addPicture(QStringLiteral("red"), filled(Qt::red));
+    Picture* green = stack->addPicture(QStringLiteral("green"), filled(Qt::green));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    red->setVisible(true);
+
+    window.hide();
+    QVERIFY(!red->isVisible());
+    QVERIFY(red->isVisibleTo(&window));
+    green->setVisible(true);
+    red->setVisible(false);
+    QVERIFY(!green->isVisible());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(green->isVisible());
+    QVERIFY(!red->isVisible());
+    QCOMPARE(window.grab().toImage().pixelColor(15, 15), QColor(Qt::green));
+    green->setVisible(false);
+    QVERIFY(!green->isVisible());
+    QCOMPARE(window.grab().toImage().pixelColor(15, 15), QColor(Qt::blue));
 }
 
 namespace {
