@@ -40,6 +40,7 @@
 #include <QCursor>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScreen>
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
@@ -102,9 +103,13 @@ int program(int argc, char** argv, bool pointerOnBubbles, int seconds)
     answer.stop();
     std::fprintf(stderr, "rate %d, bubble interval %d ms\n", OxygenRate, Forms::Display->timer1().interval());
 
+    // The pointer is put in its place every time: the X server keeps it where
+    // the process before left it.
     if (pointerOnBubbles) {
         const QWidget* column = Forms::Display->findChild<QWidget*>(QStringLiteral("bubbles"));
         QCursor::setPos(column->mapToGlobal(column->rect().center()));
+    } else {
+        QCursor::setPos(Forms::Display->screen()->geometry().bottomRight());
     }
     std::printf("ready\n");
     std::fflush(stdout);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The bubbles as the X server shows them: the column at (56, 122), 39 x 76, is a
 # window of its own holding its frames on the server. It shows one bubble frame
-# at a time, white rings on the tube's blue and nothing else, the frames follow
-# one another, and a column that was covered by the chart window shows a frame
-# again as soon as the main window is back in front.
+# at a time, white rings on the tube's blue and nothing else; the frames follow
+# one another, with the pointer away and with it resting on the column; and a
+# column that was covered by the chart window shows a frame again as soon as
+# the main window is back in front.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -33,15 +34,25 @@ expect_frame() {
 
 # At the start rate a frame lasts 833 ms: over five seconds the column shows
 # several frames, one after another.
-declare -A seen=()
-for i in $(seq 1 10); do
-    shot="$ARTIFACTS/column-$i.png"
-    screenshot "$shot"
-    expect_frame "$shot" "screenshot $i" >/dev/null
-    seen["$(convert "$shot" -crop 39x76+56+122 +repage rgb:- | md5sum | cut -c1-32)"]=1
-    sleep 0.5
-done
-(( ${#seen[@]} >= 4 )) || fail "the bubble column showed ${#seen[@]} different pictures in 5 s, expected at least 4"
+watch_column() {
+    local where="$1" i shot
+    local -A seen=()
+    for i in $(seq 1 10); do
+        shot="$ARTIFACTS/column-$where-$i.png"
+        screenshot "$shot"
+        expect_frame "$shot" "$where, screenshot $i" >/dev/null
+        seen["$(convert "$shot" -crop 39x76+56+122 +repage rgb:- | md5sum | cut -c1-32)"]=1
+        sleep 0.5
+    done
+    (( ${#seen[@]} >= 4 )) ||
+        fail "$where: the bubble column showed ${#seen[@]} different pictures in 5 s, expected at least 4"
+}
+xdotool mousemove --sync 900 700
+watch_column "pointer away"
+# The pointer resting on the column, near its lower left corner, so that the
+# "bubbles" hint opens below the column rather than over it: the frames go on.
+xdotool mousemove --sync $((56 + 3)) $((122 + 73))
+watch_column "pointer on the bubbles"
 
 # Covered by the chart window, then the main window back in front (the chart
 # window's Vodrin button): the column is shown afresh, not left with what
