@@ -96,6 +96,11 @@ protected:
     }
 };
 
+QFont gridFont()
+{
+    return uiFont(Face::MsSansSerif, 13);
+}
+
 // A grid panel: a coloured field with a raised one-pixel bevel.
 class GridPanel : public QWidget {
 public:
@@ -106,6 +111,10 @@ public:
         setGeometry(rect);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setToolTip(PanelHint);
+        // The grid's face. Its edits take it from the panel as they are
+        // made, rather than being laid out in the application's face first
+        // and again in this one, which also loaded a face nothing shows.
+        setFont(gridFont());
     }
 
 protected:
@@ -127,7 +136,7 @@ private:
 // A grid edit. Its whole text is selected whenever the focus enters it, by
 // the Tab key or by a click, so a new reading simply replaces the old one.
 // (A plain QLineEdit selects all only when reached by Tab; a click places
-// the cursor instead.)
+// the cursor instead.) It is set in its panel's face.
 class GridEdit : public SingleLineEdit {
 public:
     GridEdit(QWidget* parent, const QString& name, QRect rect) : SingleLineEdit(parent)
@@ -135,7 +144,6 @@ public:
         setObjectName(name);
         setGeometry(rect);
         setFrame(false);
-        setFont(uiFont(Face::MsSansSerif, 13));
         setMaxLength(std::numeric_limits<int>::max());
         setTextMargins(0, 0, 0, 0);
         QPalette p = palette();
@@ -162,11 +170,6 @@ protected:
 private:
     bool m_selectOnPress = false;
 };
-
-QFont gridFont()
-{
-    return uiFont(Face::MsSansSerif, 13);
-}
 
 // A heading or column heading of a grid: 13 px, word-wrapped, centred unless told.
 QLabel* gridLabel(QWidget* panel, QRect rect, const QString& text, QColor textColour, QColor background,
