@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "svgpicture.h"
+#include "drawings.h"
 
 #include "errors.h"
 #include "fonts.h"
@@ -13,7 +13,7 @@
 #include <iterator>
 #include <mutex>
 
-using Pictures::detail::svgPicture;
+using Pictures::detail::Drawn;
 
 namespace {
 
@@ -30,6 +30,15 @@ QFont crispFont(Face face, int pixels, bool bold = false, bool italic = false)
     QFont f = uiFont(face, pixels, bold, italic);
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
+}
+
+// A hand-drawn picture as rendered when the program was built.
+QImage drawn(Drawn d)
+{
+    using namespace Pictures::detail;
+    const Drawing& drawing = Drawings[d];
+    return QImage(reinterpret_cast<const uchar*>(DrawnPixels[d]), drawing.width, drawing.height, drawing.width * 4,
+                  QImage::Format_RGB32);
 }
 
 QImage field(int w, int h, const QColor& colour)
@@ -233,7 +242,7 @@ QImage greyedCopy(const QImage& glyph)
 
 QImage tabKeyImage()
 {
-    QImage image = svgPicture(QStringLiteral("tabkey.svg"), 97, 49);
+    QImage image = drawn(Pictures::detail::TabKeyDrawing);
     QPainter p(&image);
     p.setPen(Black);
     p.setFont(crispFont(Face::Arial, 15, true));
@@ -250,7 +259,7 @@ QImage wordEquationImage()
     constexpr int arrowTip = 192;
     constexpr int arrowRow = 27;
     constexpr int gap = 10;
-    QImage image = svgPicture(QStringLiteral("wordequation.svg"), 353, 56);
+    QImage image = drawn(Pictures::detail::WordEquationDrawing);
     QPainter p(&image);
     p.setPen(Black);
     p.setFont(uiFont(Face::Arial, 19, false, true));
@@ -278,17 +287,6 @@ QImage wordEquationImage()
 
 QPixmap pixmap(const QImage& image) { return QPixmap::fromImage(image); }
 
-QImage svg(const char* name, int w, int h) { return svgPicture(QString::fromLatin1(name), w, h); }
-
-// The four lamps are one drawing: the rays (and the glowing bulb) are drawn
-// in yellow and the flex in white in lamp.svg, and are recoloured here.
-QImage lamp(const char* rays, const char* flex)
-{
-    return svgPicture(QStringLiteral("lamp.svg"), 52, 48,
-                      {{QStringLiteral("#ffff00"), QString::fromLatin1(rays)},
-                       {QStringLiteral("#ffffff"), QString::fromLatin1(flex)}});
-}
-
 } // namespace
 
 namespace Pictures {
@@ -302,32 +300,32 @@ struct Entry {
 };
 
 constexpr Entry Table[] = {
-    {Apparatus, [] { return svg("apparatus.svg", 136, 192); }},
-    {WhiteLamp, [] { return lamp("#ffff00", "#ffffff"); }},
-    {Candle, [] { return svg("candle.svg", 52, 48); }},
-    {GreenLamp, [] { return lamp("#00ff00", "#808080"); }},
-    {BlueLamp, [] { return lamp("#00ffff", "#808080"); }},
-    {RedLamp, [] { return lamp("#ff0000", "#808080"); }},
+    {Apparatus, [] { return drawn(detail::ApparatusDrawing); }},
+    {WhiteLamp, [] { return drawn(detail::WhiteLampDrawing); }},
+    {Candle, [] { return drawn(detail::CandleDrawing); }},
+    {GreenLamp, [] { return drawn(detail::GreenLampDrawing); }},
+    {BlueLamp, [] { return drawn(detail::BlueLampDrawing); }},
+    {RedLamp, [] { return drawn(detail::RedLampDrawing); }},
     {DistanceScale, [] { return distanceScaleImage(); }},
-    {QuestionMark, [] { return svg("questionmark.svg", 21, 28); }},
-    {ArrowUp, [] { return svg("arrowup.svg", 16, 16); }},
+    {QuestionMark, [] { return drawn(detail::QuestionMarkDrawing); }},
+    {ArrowUp, [] { return drawn(detail::ArrowUpDrawing); }},
     {ArrowUpDisabled, [] { return outlinedCopy(get(ArrowUp).toImage()); }},
-    {ArrowDown, [] { return svg("arrowdown.svg", 16, 16); }},
+    {ArrowDown, [] { return drawn(detail::ArrowDownDrawing); }},
     {ArrowDownDisabled, [] { return outlinedCopy(get(ArrowDown).toImage()); }},
-    {FallingChart, [] { return svg("fallingchart.svg", 22, 27); }},
-    {ExitDoor, [] { return svg("exitdoor.svg", 31, 36); }},
-    {CartoonFace, [] { return svg("cartoonface.svg", 27, 28); }},
-    {OkTick, [] { return svg("oktick.svg", 16, 16); }},
-    {CancelCross, [] { return svg("cancelcross.svg", 16, 16); }},
-    {GridGlyph, [] { return svg("grid.svg", 16, 16); }},
+    {FallingChart, [] { return drawn(detail::FallingChartDrawing); }},
+    {ExitDoor, [] { return drawn(detail::ExitDoorDrawing); }},
+    {CartoonFace, [] { return drawn(detail::CartoonFaceDrawing); }},
+    {OkTick, [] { return drawn(detail::OkTickDrawing); }},
+    {CancelCross, [] { return drawn(detail::CancelCrossDrawing); }},
+    {GridGlyph, [] { return drawn(detail::GridDrawing); }},
     {GridGlyphDisabled, [] { return greyedCopy(get(GridGlyph).toImage()); }},
-    {PrinterGlyph, [] { return svg("printer.svg", 16, 16); }},
+    {PrinterGlyph, [] { return drawn(detail::PrinterDrawing); }},
     {PrinterGlyphDisabled, [] { return greyedCopy(get(PrinterGlyph).toImage()); }},
-    {SmallChartGlyph, [] { return svg("smallchart.svg", 16, 16); }},
+    {SmallChartGlyph, [] { return drawn(detail::SmallChartDrawing); }},
     {SmallChartGlyphDisabled, [] { return greyedCopy(get(SmallChartGlyph).toImage()); }},
-    {BeakerGlyph, [] { return svg("beaker.svg", 39, 38); }},
+    {BeakerGlyph, [] { return drawn(detail::BeakerDrawing); }},
     {TabKey, [] { return tabKeyImage(); }},
-    {AppIcon, [] { return svg("appicon.svg", 32, 32); }},
+    {AppIcon, [] { return drawn(detail::AppIconDrawing); }},
     {WordEquation, [] { return wordEquationImage(); }},
 };
 static_assert(std::size(Table) == IdCount, "every picture has its entry");

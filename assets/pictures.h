@@ -1,10 +1,10 @@
 #pragma once
 // Every picture the windows show, drawn for this program. Hand-drawn ones are
-// SVG files in this folder, compiled in as resources and rendered at their
-// exact size; parametric ones (bubble frames, thermometers, the distance
-// scale) are drawn by code from their geometry. All are drawn on the main
-// window's pure blue (0, 0, 255) unless said otherwise, and are made once and
-// cached: asking again costs nothing.
+// SVG files in this folder, rendered at their exact size when the program is
+// built and compiled in as pixels (drawings.h); parametric ones (bubble
+// frames, thermometers, the distance scale) are drawn by code from their
+// geometry. All are drawn on the main window's pure blue (0, 0, 255) unless
+// said otherwise, and are made once and cached: asking again costs nothing.
 
 #include <QPixmap>
 #include <QRgb>

@@ -4,8 +4,10 @@
 
 #include "testsupport.h"
 
+#include "drawings.h"
 #include "errors.h"
 #include "pictures.h"
+#include "svgpicture.h"
 
 #include <QImage>
 #include <QMap>
@@ -150,6 +152,8 @@ private slots:
     void glyphKey_data();
     void glyphKey();
     void wordEquationFitsItsControl();
+    void builtPixelsAreTheDrawings_data();
+    void builtPixelsAreTheDrawings();
 };
 
 void TestPictures::sizes_data()
@@ -503,4 +507,30 @@ void TestPictures::wordEquationFitsItsControl()
 }
 
 VODRIN_TEST_MAIN(TestPictures)
+// The pixels compiled into the program are each drawing as rendered now,
+// each under its own name: none is stale, none taken for another.
+void TestPictures::builtPixelsAreTheDrawings_data()
+{
+    QTest::addColumn<int>("drawing");
+    for (int d = 0; d < Pictures::detail::DrawnCount; ++d) {
+        const auto& drawing = Pictures::detail::Drawings[d];
+        QTest::addRow("%d: %s %dx%d", d, drawing.file, drawing.width, drawing.height) << d;
+    }
+}
+
+void TestPictures::builtPixelsAreTheDrawings()
+{
+    using namespace Pictures::detail;
+    QFETCH(int, drawing);
+    const Drawing& d = Drawings[drawing];
+    std::vector<std::pair<QString, QString>> recolour;
+    for (const auto& [from, to] : d.recolour)
+        if (from)
+            recolour.emplace_back(QString::fromLatin1(from), QString::fromLatin1(to));
+    const QImage now = svgPicture(QString::fromLatin1(d.file), d.width, d.height, recolour);
+    const QImage built(reinterpret_cast<const uchar*>(DrawnPixels[drawing]), d.width, d.height, d.width * 4,
+                       QImage::Format_RGB32);
+    QCOMPARE(built, now);
+}
+
 #include "tst_pictures.moc"
