@@ -1,5 +1,7 @@
 #include "svgpicture.h"
 
+#include "drawings.h"
+
 #include "errors.h"
 
 #include <QFile>
@@ -134,6 +136,15 @@ QImage svgPicture(const QString& name, int w, int h,
     painter.end();
     target.end();
     return image;
+}
+
+QImage svgPicture(const Drawing& drawing)
+{
+    std::vector<std::pair<QString, QString>> recolour;
+    for (const auto& [from, to] : drawing.recolour)
+        if (from)
+            recolour.emplace_back(QString::fromLatin1(from), QString::fromLatin1(to));
+    return svgPicture(QString::fromLatin1(drawing.file), drawing.width, drawing.height, recolour);
 }
 
 } // namespace Pictures::detail

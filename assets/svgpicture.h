@@ -17,4 +17,8 @@ namespace Pictures::detail {
 QImage svgPicture(const QString& name, int w, int h,
                   const std::vector<std::pair<QString, QString>>& recolour = {});
 
+struct Drawing;
+// One of the hand-drawn pictures of drawings.h, rendered.
+QImage svgPicture(const Drawing& drawing);
+
 } // namespace Pictures::detail

@@ -523,11 +523,7 @@ void TestPictures::builtPixelsAreTheDrawings()
     using namespace Pictures::detail;
     QFETCH(int, drawing);
     const Drawing& d = Drawings[drawing];
-    std::vector<std::pair<QString, QString>> recolour;
-    for (const auto& [from, to] : d.recolour)
-        if (from)
-            recolour.emplace_back(QString::fromLatin1(from), QString::fromLatin1(to));
-    const QImage now = svgPicture(QString::fromLatin1(d.file), d.width, d.height, recolour);
+    const QImage now = svgPicture(d);
     const QImage built(reinterpret_cast<const uchar*>(DrawnPixels[drawing]), d.width, d.height, d.width * 4,
                        QImage::Format_RGB32);
     QCOMPARE(built, now);
