@@ -4,6 +4,7 @@
 // svgpicture.cpp) and compiled in as pixels, so that starting the program
 // reads and renders no SVG.
 
+#include <QImage>
 #include <QtGlobal>
 
 #include <array>
@@ -81,5 +82,8 @@ static_assert(std::size(Drawings) == DrawnCount, "every drawing has its entry");
 // The rendered pixels of each drawing, row by row, as QImage::Format_RGB32
 // values (0xffRRGGBB); generated when the program is built.
 extern const quint32* const DrawnPixels[DrawnCount];
+
+// Drawing d as rendered when the program was built: an image over its pixels.
+QImage drawnImage(Drawn d);
 
 } // namespace Pictures::detail

@@ -13,7 +13,7 @@
 #include <iterator>
 #include <mutex>
 
-using Pictures::detail::Drawn;
+using Pictures::detail::drawnImage;
 
 namespace {
 
@@ -30,15 +30,6 @@ QFont crispFont(Face face, int pixels, bool bold = false, bool italic = false)
     QFont f = uiFont(face, pixels, bold, italic);
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
-}
-
-// A hand-drawn picture as rendered when the program was built.
-QImage drawn(Drawn d)
-{
-    using namespace Pictures::detail;
-    const Drawing& drawing = Drawings[d];
-    return QImage(reinterpret_cast<const uchar*>(DrawnPixels[d]), drawing.width, drawing.height, drawing.width * 4,
-                  QImage::Format_RGB32);
 }
 
 QImage field(int w, int h, const QColor& colour)
@@ -242,7 +233,7 @@ QImage greyedCopy(const QImage& glyph)
 
 QImage tabKeyImage()
 {
-    QImage image = drawn(Pictures::detail::TabKeyDrawing);
+    QImage image = drawnImage(Pictures::detail::TabKeyDrawing);
     QPainter p(&image);
     p.setPen(Black);
     p.setFont(crispFont(Face::Arial, 15, true));
@@ -259,7 +250,7 @@ QImage wordEquationImage()
     constexpr int arrowTip = 192;
     constexpr int arrowRow = 27;
     constexpr int gap = 10;
-    QImage image = drawn(Pictures::detail::WordEquationDrawing);
+    QImage image = drawnImage(Pictures::detail::WordEquationDrawing);
     QPainter p(&image);
     p.setPen(Black);
     p.setFont(uiFont(Face::Arial, 19, false, true));
@@ -300,32 +291,32 @@ struct Entry {
 };
 
 constexpr Entry Table[] = {
-    {Apparatus, [] { return drawn(detail::ApparatusDrawing); }},
-    {WhiteLamp, [] { return drawn(detail::WhiteLampDrawing); }},
-    {Candle, [] { return drawn(detail::CandleDrawing); }},
-    {GreenLamp, [] { return drawn(detail::GreenLampDrawing); }},
-    {BlueLamp, [] { return drawn(detail::BlueLampDrawing); }},
-    {RedLamp, [] { return drawn(detail::RedLampDrawing); }},
+    {Apparatus, [] { return detail::drawnImage(detail::ApparatusDrawing); }},
+    {WhiteLamp, [] { return detail::drawnImage(detail::WhiteLampDrawing); }},
+    {Candle, [] { return detail::drawnImage(detail::CandleDrawing); }},
+    {GreenLamp, [] { return detail::drawnImage(detail::GreenLampDrawing); }},
+    {BlueLamp, [] { return detail::drawnImage(detail::BlueLampDrawing); }},
+    {RedLamp, [] { return detail::drawnImage(detail::RedLampDrawing); }},
     {DistanceScale, [] { return distanceScaleImage(); }},
-    {QuestionMark, [] { return drawn(detail::QuestionMarkDrawing); }},
-    {ArrowUp, [] { return drawn(detail::ArrowUpDrawing); }},
+    {QuestionMark, [] { return detail::drawnImage(detail::QuestionMarkDrawing); }},
+    {ArrowUp, [] { return detail::drawnImage(detail::ArrowUpDrawing); }},
     {ArrowUpDisabled, [] { return outlinedCopy(get(ArrowUp).toImage()); }},
-    {ArrowDown, [] { return drawn(detail::ArrowDownDrawing); }},
+    {ArrowDown, [] { return detail::drawnImage(detail::ArrowDownDrawing); }},
     {ArrowDownDisabled, [] { return outlinedCopy(get(ArrowDown).toImage()); }},
-    {FallingChart, [] { return drawn(detail::FallingChartDrawing); }},
-    {ExitDoor, [] { return drawn(detail::ExitDoorDrawing); }},
-    {CartoonFace, [] { return drawn(detail::CartoonFaceDrawing); }},
-    {OkTick, [] { return drawn(detail::OkTickDrawing); }},
-    {CancelCross, [] { return drawn(detail::CancelCrossDrawing); }},
-    {GridGlyph, [] { return drawn(detail::GridDrawing); }},
+    {FallingChart, [] { return detail::drawnImage(detail::FallingChartDrawing); }},
+    {ExitDoor, [] { return detail::drawnImage(detail::ExitDoorDrawing); }},
+    {CartoonFace, [] { return detail::drawnImage(detail::CartoonFaceDrawing); }},
+    {OkTick, [] { return detail::drawnImage(detail::OkTickDrawing); }},
+    {CancelCross, [] { return detail::drawnImage(detail::CancelCrossDrawing); }},
+    {GridGlyph, [] { return detail::drawnImage(detail::GridDrawing); }},
     {GridGlyphDisabled, [] { return greyedCopy(get(GridGlyph).toImage()); }},
-    {PrinterGlyph, [] { return drawn(detail::PrinterDrawing); }},
+    {PrinterGlyph, [] { return detail::drawnImage(detail::PrinterDrawing); }},
     {PrinterGlyphDisabled, [] { return greyedCopy(get(PrinterGlyph).toImage()); }},
-    {SmallChartGlyph, [] { return drawn(detail::SmallChartDrawing); }},
+    {SmallChartGlyph, [] { return detail::drawnImage(detail::SmallChartDrawing); }},
     {SmallChartGlyphDisabled, [] { return greyedCopy(get(SmallChartGlyph).toImage()); }},
-    {BeakerGlyph, [] { return drawn(detail::BeakerDrawing); }},
+    {BeakerGlyph, [] { return detail::drawnImage(detail::BeakerDrawing); }},
     {TabKey, [] { return tabKeyImage(); }},
-    {AppIcon, [] { return drawn(detail::AppIconDrawing); }},
+    {AppIcon, [] { return detail::drawnImage(detail::AppIconDrawing); }},
     {WordEquation, [] { return wordEquationImage(); }},
 };
 static_assert(std::size(Table) == IdCount, "every picture has its entry");
@@ -380,3 +371,10 @@ QPixmap thermometer(int i)
 }
 
 } // namespace Pictures
+
+QImage Pictures::detail::drawnImage(Drawn d)
+{
+    const Drawing& drawing = Drawings[d];
+    return QImage(reinterpret_cast<const uchar*>(DrawnPixels[d]), drawing.width, drawing.height, drawing.width * 4,
+                  QImage::Format_RGB32);
+}

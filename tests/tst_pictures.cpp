@@ -522,11 +522,7 @@ void TestPictures::builtPixelsAreTheDrawings()
 {
     using namespace Pictures::detail;
     QFETCH(int, drawing);
-    const Drawing& d = Drawings[drawing];
-    const QImage now = svgPicture(d);
-    const QImage built(reinterpret_cast<const uchar*>(DrawnPixels[drawing]), d.width, d.height, d.width * 4,
-                       QImage::Format_RGB32);
-    QCOMPARE(built, now);
+    QCOMPARE(drawnImage(Drawn(drawing)), svgPicture(Drawings[drawing]));
 }
 
 #include "tst_pictures.moc"
