@@ -159,6 +159,10 @@ Picture* PictureStack::addPicture(const QString& name, const QPixmap& pixmap)
     // work; the stack shows it instead.
     picture->setUpdatesEnabled(false);
     picture->setAttribute(Qt::WA_DontShowOnScreen);
+    // Qt gives every child of a control painted on the screen a window of
+    // its own on the X server, each made with round trips to the server when
+    // the window is first shown. A frame is never on the screen itself.
+    picture->setAttribute(Qt::WA_NativeWindow, false);
     picture->setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_pictures.append(picture);
     return picture;

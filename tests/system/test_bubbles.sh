@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The bubbles as the X server shows them: the column at (56, 122), 39 x 76, is a
-# window of its own holding its frames on the server. It shows one bubble frame
-# at a time, white rings on the tube's blue and nothing else; the frames follow
-# one another, with the pointer away and with it resting on the column; and a
-# column that was covered by the chart window shows a frame again as soon as
-# the main window is back in front.
+# window of its own holding its frames on the server, with no window inside
+# it. It shows one bubble frame at a time, white rings on the tube's blue and
+# nothing else; the frames follow one another, with the pointer away and with
+# it resting on the column; and a column that was covered by the chart window
+# shows a frame again as soon as the main window is back in front.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -13,7 +13,12 @@ main="$(program_window 'Vodrin Simulator')"
 [[ -n "$main" ]] || fail "no main window"
 
 # The column's own window inside the main window.
-xwininfo -tree -id "$main" | grep -q ' 39x76+56+122 ' || fail "the bubble column has no window of its own"
+column="$(xwininfo -tree -id "$main" | awk '/ 39x76\+56\+122 /{print $1; exit}')"
+[[ -n "$column" ]] || fail "the bubble column has no window of its own"
+# Its frames are copied into it on the server; none is a window of its own,
+# each of which would cost round trips to the server as the main window opens.
+xwininfo -children -id "$column" | grep -Eq '^ +0 children' ||
+    fail "the bubble column's frames are windows of their own: $(xwininfo -children -id "$column" | grep children)"
 
 # The colours of the column in a screenshot, as "count: (r,g,b)" lines.
 column_colours() {
