@@ -17,6 +17,7 @@
 #include "twarning.h"
 #include "tzelbo.h"
 #include "errorreport.h"
+#include "windowframe.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,6 +40,10 @@ void createWindows()
 {
     Forms::Display = new TDisplay;
     DisplayWidget = Forms::Display;
+    // The two windows shown at start are placed by their frames, which the
+    // window manager tells in its own time: asked as soon as each window
+    // exists, it answers while the other windows are made.
+    WindowFrame::askForFrame(Forms::Display);
     HelpForm1 = new THelpForm1;
     Warning = new TWarning;
     AboutCO2 = new TAboutCO2;
@@ -49,6 +54,7 @@ void createWindows()
     // is shown, which runs its show handler.
     GForm = new TGForm;
     GFormWidget = GForm;
+    WindowFrame::askForFrame(GForm);
     guarded([] { GForm->FormCreate(GForm); });
     GForm->show();
     Twit = new TTwit;

@@ -11,8 +11,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -35,12 +38,20 @@ public:
         m_root = tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
     }
 
+    // An atom stands for its name as long as the X server runs: each name is
+    // asked for once, rather than at every window's placing.
     xcb_atom_t atom(const char* name) const
     {
+        static std::map<std::string, xcb_atom_t, std::less<>> known;
+        if (const auto it = known.find(std::string_view(name)); it != known.end())
+            return it->second;
         const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
             m_c, xcb_intern_atom(m_c, false, static_cast<uint16_t>(std::char_traits<char>::length(name)), name),
             nullptr));
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        if (!reply)
+            return XCB_ATOM_NONE;
+        known.emplace(name, reply->atom);
+        return reply->atom;
     }
 
     // A property of 32-bit items of the given type; empty when it is not set.
@@ -102,6 +113,16 @@ private:
     xcb_window_t m_root = XCB_WINDOW_NONE;
 };
 
+// Asks for the frame where a window manager runs that answers such requests.
+bool askX11(const X11& x)
+{
+    const xcb_atom_t request = x.atom("_NET_REQUEST_FRAME_EXTENTS");
+    if (!x.supports(request))
+        return false;
+    x.requestFrameExtents(request);
+    return true;
+}
+
 QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window)
 {
     const X11 x(connection, window);
@@ -110,10 +131,8 @@ QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window)
     const xcb_atom_t extents = x.atom("_NET_FRAME_EXTENTS");
     if (const auto known = x.frameExtents(extents))
         return *known;
-    const xcb_atom_t request = x.atom("_NET_REQUEST_FRAME_EXTENTS");
-    if (!x.supports(request))
+    if (!askX11(x))
         return {};
-    x.requestFrameExtents(request);
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < AnswerWaitMs) {
@@ -127,6 +146,24 @@ QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window)
 } // namespace
 
 namespace WindowFrame {
+
+void askForFrame(QWidget* window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* c = x11->connection();
+    // Asking makes the window's X window now. Where no window manager runs,
+    // the X server stacks windows in the order they are made, and the main
+    // window, made first, would open beneath the chart window: there it is
+    // left to be made as it is shown.
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen || !X11(c, screen->root).windowManagerRuns())
+        return;
+    const X11 x(c, xcb_window_t(window->winId()));
+    if (x.valid())
+        askX11(x);
+}
 
 QMargins extents(QWidget* window)
 {

@@ -34,6 +34,12 @@ namespace WindowFrame {
 // it does not answer.
 QMargins extents(QWidget* window);
 
+// Asks the window manager now for the frame of a window that will be shown
+// soon, without waiting: it answers while the program goes on, and placing
+// the window later finds the answer there rather than waiting for it. Does
+// nothing where no window manager runs, and off X11.
+void askForFrame(QWidget* window);
+
 // Puts the top-left corner of the window's outer frame at topLeft (screen
 // coordinates). Call it before the window is shown (in its show handler) or
 // while it is on screen; the window keeps its client size.
