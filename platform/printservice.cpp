@@ -232,7 +232,19 @@ std::string lastCupsError()
 {
     const CupsClient& cups = cupsClient();
     const char* text = cups.cupsLastErrorString();
+    // A connection the server closed without a word leaves libcups naming
+    // the system's error number 0: "Success".
+    if (cups.cupsLastError() == IPP_STATUS_ERROR_INTERNAL && text && std::strcmp(text, std::strerror(0)) == 0)
+        return "the print server closed the connection without an answer";
     return text ? text : "";
+}
+
+// Whether the last request failed on its way rather than being refused by
+// the server.
+bool connectionFailed()
+{
+    const ipp_status_t status = cupsClient().cupsLastError();
+    return status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
 }
 
 // libcups asks this whenever the server has kept it waiting for a moment:
@@ -397,34 +409,48 @@ void lookUp(const std::atomic<bool>& stop, LookUp& result, std::chrono::millisec
     result.answer = {Outcome::Done, {}};
 }
 
-// Whether the server knows the job and has not given it up.
-bool confirmJob(http_t* http, const std::string& printerUri, int job)
+enum class JobState { WithPage, WithoutPage, Lost };
+
+// What the server says of the job: it has the page, it has the job but still
+// waits for its page, or it knows the job no more or has given it up.
+JobState askForJob(http_t* http, const std::string& printerUri, int job)
 {
     const CupsClient& cups = cupsClient();
     ipp_t* request = cups.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.c_str());
     cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+    static const char* const wanted[] = {"job-state", "number-of-documents"};
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
+                       nullptr, wanted);
     ipp_t* response = cups.cupsDoRequest(http, request, "/");
-    bool known = false;
+    JobState result = JobState::Lost;
     if (response && cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
         if (ipp_attribute_t* state = cups.ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
             const int value = cups.ippGetInteger(state, 0);
-            known = value != IPP_JSTATE_CANCELED && value != IPP_JSTATE_ABORTED;
+            // A server that does not count documents is taken at its word.
+            ipp_attribute_t* documents = cups.ippFindAttribute(response, "number-of-documents", IPP_TAG_INTEGER);
+            if (value == IPP_JSTATE_CANCELED || value == IPP_JSTATE_ABORTED)
+                result = JobState::Lost;
+            else if (documents && cups.ippGetInteger(documents, 0) == 0)
+                result = JobState::WithoutPage;
+            else
+                result = JobState::WithPage;
         }
     cups.ippDelete(response);
-    return known;
+    return result;
 }
 
-// Hands the document over and asks the server for the job afterwards.
-void handOver(const std::atomic<bool>& stop, const Printer& printer, const QByteArray& pdf, Answer& answer,
-              std::chrono::milliseconds bound)
+// One hand-over on a connection of its own. Returns whether it may be tried
+// again: the page did not reach the server, which has at most a job without
+// a page, and such a job never prints.
+bool handOverOnce(const std::atomic<bool>& stop, const Printer& printer, const QByteArray& pdf, Answer& answer,
+                  std::chrono::milliseconds bound)
 {
     const CupsClient& cups = cupsClient();
     Connection server(stop, bound);
     if (!server.http()) {
         answer = {Outcome::NotRunning, server.failure()};
-        return;
+        return false;
     }
     http_t* http = server.http();
     const char* name = printer.name.c_str();
@@ -441,32 +467,62 @@ void handOver(const std::atomic<bool>& stop, const Printer& printer, const QByte
     const int job = cups.cupsCreateJob(http, name, nullptr, 0, nullptr);
     if (job == 0) {
         failed();
-        return;
+        return !stop && connectionFailed();
     }
-    bool sent = cups.cupsStartDocument(http, name, job, nullptr, CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE
-                && cups.cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+    http_status_t status = cups.cupsStartDocument(http, name, job, nullptr, CUPS_FORMAT_PDF, 1);
+    if (status == HTTP_STATUS_CONTINUE)
+        status = cups.cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size()));
+    bool sent = status == HTTP_STATUS_CONTINUE;
+    // The connection failed while the document was still open: the server
+    // drops a request cut off on its way, so it has no page.
+    const bool pageUnsent = status == HTTP_STATUS_ERROR;
     // The document must be finished also after a failed write, to read the server's answer.
     sent = cups.cupsFinishDocument(http, name) <= IPP_STATUS_OK_CONFLICTING && sent;
     if (!sent) {
         failed();
         if (!stop)
             cups.cupsCancelJob2(http, name, job, 0);
-        return;
+        return !stop && pageUnsent;
     }
-    // A server that went away just after taking the page may have lost it:
-    // the page counts as printed only once the server says it has the job.
-    if (!confirmJob(http, printer.uri, job)) {
+    // A server that went away just after taking the page may have lost it,
+    // and libcups may take a connection closed at the page for an answer:
+    // the page counts as printed only once the server says it has it.
+    switch (askForJob(http, printer.uri, job)) {
+    case JobState::WithPage:
+        answer = {Outcome::Done, {}};
+        return false;
+    case JobState::WithoutPage:
         if (stop) {
             answer = {Outcome::NotAnswering, {}};
-        } else {
-            const std::string reason = lastCupsError();
-            answer = {Outcome::NotHandedOver,
-                      cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING ? "the print server has no record of the job"
-                                                                    : reason};
+            return false;
         }
-        return;
+        answer = {Outcome::NotHandedOver, "the print server has the job but not its page"};
+        cups.cupsCancelJob2(http, name, job, 0);
+        return true;
+    case JobState::Lost:
+        break;
     }
-    answer = {Outcome::Done, {}};
+    if (stop) {
+        answer = {Outcome::NotAnswering, {}};
+    } else {
+        const std::string reason = lastCupsError();
+        answer = {Outcome::NotHandedOver,
+                  cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING ? "the print server has no record of the job"
+                                                                : reason};
+    }
+    return false;
+}
+
+// Hands the document over and asks the server for the job afterwards. A
+// connection that fails before the page has gone out is tried once more on
+// a new one, within the same bound: a print server that has just started
+// again, or that ends when idle as socket-activated ones do, may drop the
+// first.
+void handOver(const std::atomic<bool>& stop, const Printer& printer, const QByteArray& pdf, Answer& answer,
+              std::chrono::milliseconds bound)
+{
+    if (handOverOnce(stop, printer, pdf, answer, bound))
+        handOverOnce(stop, printer, pdf, answer, bound);
 }
 
 [[noreturn]] void throwFor(const Answer& answer, const QString& printer, std::chrono::seconds bound)

@@ -96,6 +96,8 @@ private slots:
     void printServerFailures();
     void printServerAnswers_data();
     void printServerAnswers();
+    void handOverTriedAgain_data();
+    void handOverTriedAgain();
 
 private:
     void clickTab(int tab);
@@ -753,7 +755,22 @@ namespace {
 // print, and can be told to answer each step as a failing server would.
 class FakePrintServer {
 public:
-    enum class Fault { None, NoResolution, NotAccepting, CreateRefused, JobLost, SilentAfterDocument };
+    enum class Fault {
+        None,
+        NoResolution,
+        NotAccepting,
+        CreateRefused,
+        JobLost,
+        SilentAfterDocument,
+        // The connection closed without an answer, as by a server that
+        // ends meanwhile: at every Create-Job, at the first one only, or
+        // at the first Send-Document before its page.
+        CreateUnanswered,
+        CreateUnansweredOnce,
+        DocumentCutOnce,
+        // Every page answered for, and none kept.
+        PagesLost,
+    };
 
     explicit FakePrintServer(Fault fault) : m_fault(fault)
     {
@@ -774,6 +791,9 @@ public:
     }
     QByteArray path() const { return QByteArray::fromStdString(m_path); }
     int documentBytes() const { return m_documentBytes; }
+    int documentsTaken() const { return m_documentsTaken; }
+    int jobsMade() const { return m_jobsMade; }
+    int jobsCancelled() const { return m_jobsCancelled; }
 
 private:
     void run()
@@ -814,11 +834,19 @@ private:
                 return false;
             }
         const ipp_op_t op = ippGetOperation(request);
+        if (op == IPP_OP_CREATE_JOB)
+            ++m_jobsMade;
+        if (closesWithoutAnswer(op)) {
+            ippDelete(request);
+            return false;
+        }
         if (op == IPP_OP_SEND_DOCUMENT) {
             char buffer[8192];
             ssize_t got;
             while ((got = httpRead2(http, buffer, sizeof buffer)) > 0)
                 m_documentBytes += int(got);
+            if (m_fault != Fault::PagesLost)
+                ++m_documentsTaken;
             if (m_fault == Fault::SilentAfterDocument) {
                 ippDelete(request);
                 while (!m_quit)
@@ -837,6 +865,20 @@ private:
             written = state != IPP_STATE_ERROR;
         ippDelete(response);
         return written;
+    }
+
+    bool closesWithoutAnswer(ipp_op_t op)
+    {
+        switch (m_fault) {
+        case Fault::CreateUnanswered:
+            return op == IPP_OP_CREATE_JOB;
+        case Fault::CreateUnansweredOnce:
+            return op == IPP_OP_CREATE_JOB && m_jobsMade == 1;
+        case Fault::DocumentCutOnce:
+            return op == IPP_OP_SEND_DOCUMENT && !m_documentCut.exchange(true);
+        default:
+            return false;
+        }
     }
 
     void answer(ipp_op_t op, ipp_t* response)
@@ -871,13 +913,19 @@ private:
             ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", 7);
             ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_PENDING);
             break;
+        case IPP_OP_CANCEL_JOB:
+            ++m_jobsCancelled;
+            break;
         case IPP_OP_GET_JOB_ATTRIBUTES:
             if (m_fault == Fault::JobLost) {
                 ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);
                 ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, "Job #7 does not exist.");
                 break;
             }
-            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_PENDING);
+            // A job waits for its page, held, until the page has come.
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state",
+                          m_documentsTaken > 0 ? IPP_JSTATE_PENDING : IPP_JSTATE_HELD);
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "number-of-documents", m_documentsTaken > 0 ? 1 : 0);
             break;
         default:
             ippSetStatusCode(response, IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED);
@@ -890,6 +938,10 @@ private:
     int m_listen = -1;
     std::atomic<bool> m_quit{false};
     std::atomic<int> m_documentBytes{0};
+    std::atomic<int> m_documentsTaken{0};
+    std::atomic<int> m_jobsMade{0};
+    std::atomic<int> m_jobsCancelled{0};
+    std::atomic<bool> m_documentCut{false};
     std::thread m_thread;
 };
 } // namespace
@@ -919,6 +971,17 @@ void TestPrinting::printServerAnswers_data()
         << int(F::SilentAfterDocument)
         << "The print server does not answer, so nothing was printed. Try again later or ask your teacher.\n"
            "Details: no answer within 8 seconds."
+        << 0;
+    QTest::newRow("server answers for the page but never has it")
+        << int(F::PagesLost)
+        << "The page could not be handed over to the printer classroom. Try again.\n"
+           "Details: the print server has the job but not its page."
+        << 0;
+    // libcups names the system's error number 0 there ("Success").
+    QTest::newRow("connection closed at every job")
+        << int(F::CreateUnanswered)
+        << "The page could not be handed over to the printer classroom. Try again.\n"
+           "Details: the print server closed the connection without an answer."
         << 0;
 }
 
@@ -961,6 +1024,43 @@ void TestPrinting::printServerAnswers()
         QCOMPARE(box, message);
     }
     QCOMPARE(Co2Readings[2], 40);
+}
+
+void TestPrinting::handOverTriedAgain_data()
+{
+    using F = FakePrintServer::Fault;
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("unknownJobs"); // jobs made whose number never reached the program
+    QTest::newRow("the answer to the job lost") << int(F::CreateUnansweredOnce) << 1;
+    QTest::newRow("connection closed as the page starts") << int(F::DocumentCutOnce) << 0;
+}
+
+void TestPrinting::handOverTriedAgain()
+{
+    // A connection that ends before the page has gone out (a server
+    // starting again) is tried once more, and the page prints once.
+    QFETCH(int, fault);
+    QFETCH(int, unknownJobs);
+    PrintService::install(nullptr);
+    FakePrintServer server{FakePrintServer::Fault(fault)};
+    const QByteArray saved = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", server.path());
+    LightReadings[1] = 25;
+    clickTab(0);
+    const QStringList boxes = errorBoxesDuring([] {
+        QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
+    });
+    qputenv("CUPS_SERVER", saved);
+    if (saved.isEmpty())
+        qunsetenv("CUPS_SERVER");
+    closeStrayModals();
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(server.documentsTaken(), 1);
+    // libcups itself sends a cut document again on a new connection at
+    // times; either way every job left without its page is cancelled, as
+    // far as the program learnt its number.
+    QVERIFY(server.jobsMade() <= 2);
+    QCOMPARE(server.jobsCancelled(), server.jobsMade() - 1 - unknownJobs);
 }
 
 VODRIN_TEST_MAIN(TestPrinting)

@@ -21,8 +21,8 @@
 #   reject_jobs, accept_jobs  the queue stays the default but refuses jobs,
 #                             or takes them again
 #   wait_jobs SECONDS         wait until every job has completed
-#   wait_new_pdf COUNT SECONDS  wait until every job has completed and the
-#                             queue has written more than COUNT files
+#   wait_new_pdf COUNT SECONDS  wait until every job with a page has completed
+#                             and the queue has written more than COUNT files
 #   newest_pdf                path of the newest PDF the queue wrote
 #   pdf_count                 how many PDF files the queue has written
 #   render_page PDF PNG [DPI] the top-left 2100 x 1500 pixels of the page at
@@ -70,7 +70,8 @@ start_cups() {
     local sock="$CUPS_DIR/cups.sock"
 
     cat >"$CUPS_DIR/conf/cupsd.conf" <<EOF
-LogLevel warn
+# Enough to follow every request and connection after a failure.
+LogLevel debug
 Listen $sock
 Browsing No
 BrowseLocalProtocols none
@@ -234,7 +235,9 @@ wait_jobs() {
 wait_new_pdf() {
     local before="$1" seconds="$2" waited=0
     # The file exists, empty, before the job completes: wait for the job.
-    until [[ -z "$(lpstat -W not-completed -o 2>/dev/null)" && "$(pdf_count)" -gt "$before" ]]; do
+    # A job held without its page (0 bytes) never prints: one whose maker
+    # lost the server's answer and made another. The server drops it later.
+    until [[ -z "$(lpstat -W not-completed -o 2>/dev/null | awk '$3 != 0')" && "$(pdf_count)" -gt "$before" ]]; do
         ((waited++ >= seconds * 10)) && _cups_fail "no new page after ${seconds}s; jobs: $(lpstat -W all -o 2>&1)"
         sleep 0.1
     done
