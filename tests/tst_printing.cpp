@@ -734,8 +734,13 @@ void TestPrinting::printServerFailures()
     LightReadings[0] = 30;
     clickTab(0);
 
-    // The server is given its five seconds on the test's clock.
-    QTimer::singleShot(100, [this] { fixture.advance(5000); });
+    // The server is given its five seconds on the test's clock, by a timer
+    // that ends with the row: a row that fails at once must not move the
+    // clock under the next one.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [this] { fixture.advance(5000); });
+    giveUp.start(100);
     const QString box = errorBoxesDuring([] {
         QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
     }).join(QLatin1Char('\n'));
