@@ -487,29 +487,23 @@ bool handOverOnce(const std::atomic<bool>& stop, const Printer& printer, const Q
     // A server that went away just after taking the page may have lost it,
     // and libcups may take a connection closed at the page for an answer:
     // the page counts as printed only once the server says it has it.
-    switch (askForJob(http, printer.uri, job)) {
-    case JobState::WithPage:
+    const JobState state = askForJob(http, printer.uri, job);
+    if (state == JobState::WithPage) {
         answer = {Outcome::Done, {}};
         return false;
-    case JobState::WithoutPage:
-        if (stop) {
-            answer = {Outcome::NotAnswering, {}};
-            return false;
-        }
-        answer = {Outcome::NotHandedOver, "the print server has the job but not its page"};
-        cups.cupsCancelJob2(http, name, job, 0);
-        return true;
-    case JobState::Lost:
-        break;
     }
     if (stop) {
         answer = {Outcome::NotAnswering, {}};
-    } else {
-        const std::string reason = lastCupsError();
-        answer = {Outcome::NotHandedOver,
-                  cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING ? "the print server has no record of the job"
-                                                                : reason};
+        return false;
     }
+    if (state == JobState::WithoutPage) {
+        answer = {Outcome::NotHandedOver, "the print server has the job but not its page"};
+        cups.cupsCancelJob2(http, name, job, 0);
+        return true;
+    }
+    const std::string reason = lastCupsError();
+    answer = {Outcome::NotHandedOver,
+              cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING ? "the print server has no record of the job" : reason};
     return false;
 }
 

@@ -957,37 +957,29 @@ void TestPrinting::printServerAnswers_data()
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("message"); // empty: printed
     QTest::addColumn<int>("dpi");         // the page's resolution when printed
+    const auto notHandedOver = [](const char* details) {
+        return QStringLiteral("The page could not be handed over to the printer classroom. Try again.\nDetails: ")
+               + QLatin1String(details);
+    };
     QTest::newRow("printed at the printer's own 360 dpi") << int(F::None) << QString() << 360;
     // At the setting 2: taken as a 600 dpi printer.
     QTest::newRow("printer naming no resolution") << int(F::NoResolution) << QString() << 600;
     QTest::newRow("printer not accepting jobs")
         << int(F::NotAccepting)
         << "The printer classroom does not accept jobs now, so nothing was printed.\nDetails: out of paper." << 0;
-    QTest::newRow("job refused") << int(F::CreateRefused)
-                                 << "The page could not be handed over to the printer classroom. Try again.\n"
-                                    "Details: disk full."
-                                 << 0;
+    QTest::newRow("job refused") << int(F::CreateRefused) << notHandedOver("disk full.") << 0;
     QTest::newRow("server has no record of the job after the hand-over")
-        << int(F::JobLost)
-        << "The page could not be handed over to the printer classroom. Try again.\n"
-           "Details: Job #7 does not exist."
-        << 0;
+        << int(F::JobLost) << notHandedOver("Job #7 does not exist.") << 0;
     QTest::newRow("server silent after taking the page")
         << int(F::SilentAfterDocument)
         << "The print server does not answer, so nothing was printed. Try again later or ask your teacher.\n"
            "Details: no answer within 8 seconds."
         << 0;
     QTest::newRow("server answers for the page but never has it")
-        << int(F::PagesLost)
-        << "The page could not be handed over to the printer classroom. Try again.\n"
-           "Details: the print server has the job but not its page."
-        << 0;
+        << int(F::PagesLost) << notHandedOver("the print server has the job but not its page.") << 0;
     // libcups names the system's error number 0 there ("Success").
     QTest::newRow("connection closed at every job")
-        << int(F::CreateUnanswered)
-        << "The page could not be handed over to the printer classroom. Try again.\n"
-           "Details: the print server closed the connection without an answer."
-        << 0;
+        << int(F::CreateUnanswered) << notHandedOver("the print server closed the connection without an answer.") << 0;
 }
 
 void TestPrinting::printServerAnswers()

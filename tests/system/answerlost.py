@@ -36,7 +36,7 @@ def relay(client):
                 start = data.rfind(b"POST /")
                 request = data[start:] if start >= 0 else request + data
                 # The IPP request follows the HTTP header: version, then operation.
-                header, _, body = request.partition(b"\r\n\r\n")
+                body = request.partition(b"\r\n\r\n")[2]
                 if not lost.is_set() and len(body) >= 4 and body[2:4] == CREATE_JOB:
                     lost.set()
                     losing.set()
