@@ -7,6 +7,7 @@
 // It prints for real, on the default printer; run it with a print server of
 // its own:
 //   bash tests/system/cups.sh run build/bench/bench_print
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "errors.h"
 #include "printservice.h"
@@ -52,6 +53,8 @@ void once(Result& result, SystemPrintService& service, const std::function<void(
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     prepareApplication(app);
     auto* service = dynamic_cast<SystemPrintService*>(&PrintService::current());
