@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -249,6 +250,7 @@ TGForm::TGForm()
 
     // The buttons and the tab strip are no Tab stops: Tab only walks the grid.
     // Clicking them leaves the focus in the edit the pupil was typing in.
+    // F6 takes the focus to the buttons all the same (bindKeys()).
     for (QPushButton* button : {PrintButton, GButton, BitBtn1, Setup})
         button->setFocusPolicy(Qt::NoFocus);
 
@@ -282,6 +284,7 @@ TGForm::TGForm()
     connectEdits();
     new ChartMenu(this);
     nameForScreenReaders();
+    bindKeys();
 }
 
 void TGForm::buildLightGrid()
@@ -555,6 +558,13 @@ QList<QLineEdit*> TGForm::shownGridEdits() const
 
 bool TGForm::focusNextPrevChild(bool next)
 {
+    // Among the chart and its buttons, reached by F6, Tab walks them.
+    const QList<QWidget*> stops = controlStops();
+    if (const qsizetype at = stops.indexOf(focusWidget()); at >= 0) {
+        const qsizetype count = stops.size();
+        stops[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
     // Tab walks down the grid on show and wraps from its last edit to its first.
     const QList<QLineEdit*> edits = shownGridEdits();
     if (edits.isEmpty())
@@ -568,6 +578,54 @@ bool TGForm::focusNextPrevChild(bool next)
         target = (at + (next ? 1 : count - 1)) % count;
     edits[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+QList<QWidget*> TGForm::controlStops() const
+{
+    const int tab = Tab2->currentIndex();
+    if (tab < 0 || tab > 3)
+        return {};
+    return {m_surfaces[tab], PrintButton, GButton, BitBtn1, Setup};
+}
+
+void TGForm::bindKeys()
+{
+    auto bind = [this](QKeyCombination keys, std::function<void()> action) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler(std::move(action)));
+    };
+    // The charts, as tabs are switched everywhere on the desktop.
+    bind(Qt::CTRL | Qt::Key_Tab, [this] { switchChart(1); });
+    bind(Qt::CTRL | Qt::Key_PageDown, [this] { switchChart(1); });
+    bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, [this] { switchChart(-1); });
+    bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, [this] { switchChart(-1); });
+    bind(Qt::CTRL | Qt::Key_PageUp, [this] { switchChart(-1); });
+    // Between the grid and the chart with its buttons, as between the panes
+    // of a file manager.
+    bind(Qt::Key_F6, [this] { switchArea(); });
+    bind(Qt::SHIFT | Qt::Key_F6, [this] { switchArea(); });
+}
+
+void TGForm::switchChart(int step)
+{
+    // Tab2Change does the rest, as for a click on the tab.
+    Tab2->setCurrentIndex((Tab2->currentIndex() + 4 + step) % 4);
+}
+
+void TGForm::switchArea()
+{
+    const QList<QWidget*> stops = controlStops();
+    if (stops.isEmpty())
+        return;
+    if (stops.contains(focusWidget())) {
+        const QList<QLineEdit*> edits = shownGridEdits();
+        QLineEdit* back = edits.contains(m_gridFocus) ? m_gridFocus : edits.first();
+        back->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_gridFocus = qobject_cast<QLineEdit*>(focusWidget());
+    stops.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void TGForm::nameForScreenReaders()
@@ -602,44 +660,56 @@ void TGForm::nameForScreenReaders()
                                QStringLiteral("Plot of oxygen rate against carbon dioxide"),
                                QStringLiteral("Plot of oxygen rate against temperature"),
                                QStringLiteral("Plot of oxygen rate against distance")};
-    // A chart's description reads out the points it plots, and changes with them.
+    // A chart's description reads out the points it plots, and changes with
+    // them; a row the pupil has typed nothing into is "no reading", not 0%.
     using Points = std::function<QString()>;
-    auto percent = [](std::int32_t rate) { return QString::number(rate) + u'%'; };
+    auto point = [this](int tab, int k, std::int32_t rate) {
+        if (rate == 0 && m_gridEdits[tab][k]->text().isEmpty())
+            return tr("no reading");
+        return QString::number(rate) + u'%';
+    };
     const Points points[4] = {
-        [percent] {
+        [point] {
             const QStringList sources = {QStringLiteral("Candle"), QStringLiteral("Lamp"), QStringLiteral("Green"),
                                          QStringLiteral("Blue"), QStringLiteral("Red")};
             QStringList out;
             for (int k = 0; k < 5; ++k)
-                out << sources[k] + u' ' + percent(LightReadings[k]);
+                out << sources[k] + u' ' + point(0, k, LightReadings[k]);
             return out.join(QStringLiteral(", "));
         },
-        [percent] {
+        [point] {
             QStringList out;
             for (int k = 0; k < 11; ++k)
-                out << QStringLiteral("level %1 ").arg(k) + percent(Co2Readings[k]);
+                out << QStringLiteral("level %1 ").arg(k) + point(1, k, Co2Readings[k]);
             return out.join(QStringLiteral(", "));
         },
-        [percent] {
+        [point] {
             QStringList out;
             for (int k = 0; k < 9; ++k)
-                out << QStringLiteral("%1 \u00B0C ").arg(5 + 5 * k) + percent(TempReadings[k]);
+                out << QStringLiteral("%1 \u00B0C ").arg(5 + 5 * k) + point(2, k, TempReadings[k]);
             return out.join(QStringLiteral(", "));
         },
-        [percent] {
+        [point] {
             QStringList out;
             for (int k = 0; k < 12; ++k)
-                out << QStringLiteral("%1 cm ").arg(DistSteps[k]) + percent(DistReadings[k]);
+                out << QStringLiteral("%1 cm ").arg(DistSteps[k]) + point(3, k, DistReadings[k]);
             return out.join(QStringLiteral(", "));
         },
     };
+    // A refused reading is spoken with its message; the next keystroke that
+    // clears the message takes it back, if it was not spoken yet.
+    m_news = new News(this);
     for (int i = 0; i < 4; ++i) {
         const QString name = charts[i];
         ImageControl* chart = m_surfaces[i];
         speak(chart, {.role = QAccessible::Chart, .name = [name] { return name; }, .description = points[i]});
-        // Connected after the entry handlers, so this runs once the chart is redrawn.
+        // Connected after the entry handlers, so this runs once the chart is
+        // redrawn and the message is set.
         for (QLineEdit* edit : m_gridEdits[i])
-            connect(edit, &QLineEdit::textChanged, chart, [chart] { announce(chart); });
+            connect(edit, &QLineEdit::textChanged, chart, [this, chart] {
+                announce(chart);
+                m_news->tell(Label49->text());
+            });
     }
 
     BitBtn1->setAccessibleName(QStringLiteral("Vodrin: back to the simulation"));

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 class ImageControl;
+class News;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +43,8 @@ public:
 
     // The chart of the selected tab, the one on show.
     ImageControl* chartOnShow() const;
+    // What a screen reader hears spoken of the window: a refused reading.
+    const News& news() const { return *m_news; }
 
     void FormCreate(QObject* sender);
     void FormShow(QObject* sender);
@@ -110,6 +113,13 @@ private:
     QList<QLineEdit*> shownGridEdits() const;
     // What a screen reader hears of the window: each edit by its row, each chart by what it plots.
     void nameForScreenReaders();
+    // The keys that reach the rest of the window from the grid: the charts
+    // switched by Ctrl+Tab and Ctrl+Page Down, and F6 between the grid and
+    // the chart with its buttons.
+    void bindKeys();
+    void switchChart(int step);
+    void switchArea();
+    QList<QWidget*> controlStops() const;
 
     ImageControl* PB1 = nullptr; // PB1..PB4: the charts of tabs 0..3 (light, carbon dioxide, temperature, distance)
     ImageControl* PB2 = nullptr;
@@ -165,4 +175,7 @@ private:
     QList<QLineEdit*> m_gridEdits[4];
     QWidget* m_panels[4] = {};
     ImageControl* m_surfaces[4] = {};
+    // The grid edit the focus left for the chart and its buttons, to come back to.
+    QLineEdit* m_gridFocus = nullptr;
+    News* m_news = nullptr;
 };

@@ -16,12 +16,27 @@
 // its press action, once; the interface Qt builds for the control reads them
 // afresh whenever a screen reader asks. Qt sends no event when they change,
 // so announce() tells screen readers what changed since it last looked.
+//
+// What a screen reader *speaks* is another matter. Orca, the desktop's screen
+// reader, speaks a change only of the control that has the focus, and a
+// progress bar's at most once in 10 s; the numbers a pupil must write down
+// change in controls that never have the focus. News speaks them at once:
+// Orca speaks a notification as soon as it appears, wherever the focus is.
+// A control whose changes the news tells is quiet(): its own change events
+// would have Orca say the same thing twice.
+//
+// Every line edit of the program answers screen readers' text questions
+// through textPiece(): Qt 6.4's own answer never returns when asked for the
+// word or sentence at the very end of the text, which Orca asks on Ctrl+Left,
+// and the program froze for good.
 
 #include <QAccessible>
 #include <QString>
 
 #include <functional>
 
+class EventTimer;
+class QLineEdit;
 class QWidget;
 
 struct Speech {
@@ -45,3 +60,40 @@ void announce(QWidget* control);
 
 // The value's text as a screen reader reads it: the number and its unit.
 QString spokenValue(int value, const QString& unit);
+
+// A control whose name and value changes are not passed on to screen
+// readers: its window's news tells them. What it answers when asked stays.
+void quiet(QWidget* control);
+
+// A window's spoken news: a notification that a screen reader speaks as it
+// appears. tell() speaks its text once the changes have stopped for
+// QuietMs, so that a run of changes, a key held down, is told once, by its
+// last; the clock is the timers' clock.
+class News : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int QuietMs = 300;
+
+    explicit News(QWidget* window);
+
+    void tell(const QString& text);
+    // The text waiting to be told; empty once told.
+    QString pending() const { return m_pending; }
+    // What the notification says now: the last text told.
+    QString told() const { return m_told; }
+
+private:
+    void speakNow();
+
+    QWidget* m_notice;
+    EventTimer* m_timer;
+    QString m_pending;
+    QString m_told;
+};
+
+// What a screen reader asks of a line edit's text, answered for every offset
+// and boundary: the piece of text at, before or after offset, with its start
+// and end. An offset outside 0 .. length gives an empty piece at -1.
+enum class TextPiece { Before, At, After };
+QString textPiece(const QString& text, int offset, QAccessible::TextBoundaryType boundary, TextPiece which,
+                  int* start, int* end);

@@ -27,6 +27,9 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream man-db
   # tests: what a screen reader reads, through AT-SPI
   at-spi2-core python3-pyatspi
+  # tests: what a pupil hears of it, from Debian's screen reader speaking through espeak-ng
+  # (its sound goes to libao's null driver); gsettings turns the screen reader on
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 libglib2.0-bin
 )
 
 missing=()

@@ -23,7 +23,12 @@
 #include "tzelbo.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QShowEvent>
+
+#include <utility>
 
 std::int32_t Co2Level = 0;
 std::int32_t WaterTemp = 0;
@@ -50,6 +55,53 @@ QString picName(const char* prefix, int n)
 {
     return QString::fromLatin1(prefix) + QString::number(n);
 }
+
+// A focus stop over the lamp: the lamp's pictures take turns as the light
+// changes, so none of them can keep the focus. It draws nothing but, while
+// it has the focus, a dotted frame round the lamp; the mouse goes through
+// it to the picture.
+class LampKey : public QWidget {
+public:
+    LampKey(QWidget* parent, QRect rect, std::function<void()> press) : QWidget(parent), m_press(std::move(press))
+    {
+        setObjectName(QStringLiteral("LampKey"));
+        setGeometry(rect);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            m_press();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(Colour::Yellow, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    std::function<void()> m_press;
+};
 
 } // namespace
 
@@ -85,8 +137,9 @@ TDisplay::TDisplay()
     buildButtons();
     stackInDrawingOrder();
 
-    // Keyboard focus order; the scroll bar comes first, so the arrow keys move the lamp.
-    QWidget* const focusOrder[] = {Bar1, BitBtn1, About, BitBtn2, CO2H, TH, SH, Gbut, CO2UP, CO2DOWN, TUP, TDOWN};
+    // Keyboard focus order; the scroll bar comes first, so the arrow keys move
+    // the lamp, and the lamp itself next, the other way to change its light.
+    QWidget* const focusOrder[] = {Bar1, m_lampKey, BitBtn1, About, BitBtn2, CO2H, TH, SH, Gbut, CO2UP, CO2DOWN, TUP, TDOWN};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     for (QWidget* w : focusOrder)
@@ -220,6 +273,8 @@ void TDisplay::buildLampAndScale()
     Bar1 = new StepScrollBar(this, QStringLiteral("Bar1"), {129, 291, 405, 17}, NearestPosition, FarthestPosition,
                              FarthestPosition, 1, 4);
     setHint(Bar1, QStringLiteral("Drag or click this"));
+    // Made right after the scroll bar, whose neighbour it is in the focus order.
+    m_lampKey = new LampKey(this, lampRect, [this] { guarded([this] { LPicClick(lampPicture(LightPower)); }); });
     SH = new PictureButton(this, QStringLiteral("SH"), {536, 251, 30, 57}, Pictures::get(Pictures::QuestionMark));
     setHint(SH, QStringLiteral("Help about lamp distance"));
 }
@@ -254,7 +309,9 @@ void TDisplay::stackInDrawingOrder()
                                      thermometers[3], thermometers[4], thermometers[5], thermometers[6],
                                      thermometers[7], thermometers[8], Label2, CO2label, Templabel, Ltype,
                                      // the buttons and the scroll bar
-                                     About, BitBtn1, Gbut, CO2UP, CO2DOWN, TUP, TDOWN, CO2H, TH, SH, Bar1, BitBtn2};
+                                     About, BitBtn1, Gbut, CO2UP, CO2DOWN, TUP, TDOWN, CO2H, TH, SH, Bar1, BitBtn2,
+                                     // the lamp's focus frame, over the lamp
+                                     m_lampKey};
     for (QWidget* w : drawingOrder)
         w->raise();
 }
@@ -322,7 +379,8 @@ void TDisplay::Bar1Change(QObject*)
 {
     const std::int32_t position = Bar1->value();
     LampDistance = checked::mul(2, position);
-    for (Picture* lamp : {LPic, CPic, Gpic, Bpic, RPic})
+    for (QWidget* lamp : {static_cast<QWidget*>(LPic), static_cast<QWidget*>(CPic), static_cast<QWidget*>(Gpic),
+                          static_cast<QWidget*>(Bpic), static_cast<QWidget*>(RPic), m_lampKey})
         lamp->move(lampLeft(position), LampTop);
     Label2->setText(QString::number(LampDistance));
     const Heating heated = heating(position, LightPower, WaterTemp);
@@ -343,30 +401,35 @@ void TDisplay::LPicClick(QObject* sender)
 
 void TDisplay::CO2UPClick(QObject*)
 {
+    m_changed = Changed::Co2;
     Co2Level = co2Raised(Co2Level);
     go();
 }
 
 void TDisplay::CO2DOWNClick(QObject*)
 {
+    m_changed = Changed::Co2;
     Co2Level = co2Lowered(Co2Level);
     go();
 }
 
 void TDisplay::TUPClick(QObject*)
 {
+    m_changed = Changed::Temp;
     WaterTemp = tempRaised(WaterTemp);
     go();
 }
 
 void TDisplay::TDOWNClick(QObject*)
 {
+    m_changed = Changed::Temp;
     WaterTemp = tempLowered(WaterTemp, MinTemp);
     go();
 }
 
 void TDisplay::Timer2Timer(QObject*)
 {
+    m_changed = Changed::Leak;
     Co2Level = co2Leaked(Co2Level);
     go();
 }
@@ -512,6 +575,22 @@ void TDisplay::nameForScreenReaders()
                          },
                      .press = [lamp] { emit lamp->clicked(); }});
 
+    // The lamp's focus stop reads as the lamp does. What its Space changes is
+    // told in the news, not again by its own new name.
+    speak(m_lampKey, {.role = QAccessible::Button,
+                      .name =
+                          [this] {
+                              return QStringLiteral("Light source: %1, %2 cm away").arg(Ltype->text(), Label2->text());
+                          },
+                      .press = [this] { guarded([this] { LPicClick(lampPicture(LightPower)); }); },
+                      .description = [] { return tr("Press Space to change the light source"); }});
+    quiet(m_lampKey);
+    // The scroll bar's and the gauge's changes, too, are told in the news,
+    // with their names and units.
+    quiet(Bar1);
+    quiet(Gauge1);
+    m_news = new News(this);
+
     // Each thermometer picture shows one temperature.
     for (int i = 0; i < 9; ++i) {
         const int temp = LowestTemp + TempStep * i;
@@ -536,4 +615,39 @@ void TDisplay::tellScreenReaders()
                              static_cast<QWidget*>(Label2), static_cast<QWidget*>(Bar1)})
         announce(control);
     announce(lampPicture(LightPower));
+    const QString news = newsOfChanges();
+    if (!news.isEmpty())
+        m_news->tell(news);
+}
+
+// What changed since the last news, each with its name and unit, and the
+// oxygen rate the gauge now shows: what the pupil writes down. The first
+// recomputation only sets the starting point.
+QString TDisplay::newsOfChanges()
+{
+    const Conditions now{Co2Level, WaterTemp, LightPower, checked::mul(2, Bar1->value())};
+    const Changed changed = std::exchange(m_changed, Changed::Nothing);
+    if (!m_told) {
+        m_told = now;
+        return QString();
+    }
+    const Conditions before = *m_told;
+    m_told = now;
+    QStringList news;
+    if (now.light != before.light)
+        news << tr("Light source: %1.").arg(lightName(now.light));
+    if (now.distance != before.distance)
+        news << tr("Lamp distance %1 centimetres.").arg(now.distance);
+    if (now.co2 != before.co2 || changed == Changed::Co2)
+        news << (changed == Changed::Leak ? tr("Some carbon dioxide has leaked away, now %1.")
+                                          : tr("Carbon dioxide %1."))
+                    .arg(now.co2);
+    if (now.temp != before.temp || changed == Changed::Temp)
+        news << (changed == Changed::Temp ? tr("Water temperature %1 degrees.")
+                                          : tr("The lamp has warmed the water to %1 degrees."))
+                    .arg(now.temp);
+    if (news.isEmpty())
+        return QString();
+    news << tr("Oxygen rate %1 percent.").arg(Gauge1->progress());
+    return news.join(u' ');
 }

@@ -14,10 +14,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "model.h"
 
 class EventTimer;
+class News;
 class PieGauge;
 class Picture;
 class PictureButton;
@@ -67,6 +69,7 @@ public:
     const EventTimer& timer1() const { return *Timer1; }
     const EventTimer& timer2() const { return *Timer2; }
     const EventTimer& timer4() const { return *Timer4; }
+    const News& news() const { return *m_news; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -89,6 +92,7 @@ private:
     // what the last recomputation changed.
     void nameForScreenReaders();
     void tellScreenReaders();
+    QString newsOfChanges();
 
     QLabel* Label4 = nullptr;
     PieGauge* Gauge1 = nullptr;
@@ -129,6 +133,21 @@ private:
     EventTimer* Timer1 = nullptr; // bubbles: one animation frame per tick, 5000 div OxygenRate ms
     EventTimer* Timer2 = nullptr; // carbon dioxide leak: one step down every 40 s, counted from the last go()
     EventTimer* Timer4 = nullptr; // plant death: 65 s after the too-much-carbon-dioxide warning
+
+    // The lamp as a focus stop: the five pictures take turns, the stop stays,
+    // and Space or Enter on it changes the light as a click on the picture does.
+    QWidget* m_lampKey = nullptr;
+
+    // What a screen reader hears spoken of the experiment: after each change,
+    // the conditions that changed and the oxygen rate.
+    News* m_news = nullptr;
+    struct Conditions {
+        std::int32_t co2, temp, light, distance;
+    };
+    std::optional<Conditions> m_told; // as last told; none before the first recomputation
+    // The pupil's own change the next recomputation tells even when it
+    // changed nothing (an arrow at its limit), or the leak's.
+    enum class Changed { Nothing, Co2, Temp, Leak } m_changed = Changed::Nothing;
 
     // Set only by Exit and the plant-death rule: the frame has no close box,
     // and a close request from the desktop is refused.

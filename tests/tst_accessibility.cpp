@@ -4,10 +4,18 @@
 
 #include "accessibility.h"
 #include "piegauge.h"
+#include "readings.h"
 #include "tgform.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QShowEvent>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <tuple>
 
 namespace {
 
@@ -18,6 +26,54 @@ QAccessibleInterface* spoken(QObject* control)
         qFatal("no accessible interface for %s", qPrintable(control->objectName()));
     return iface;
 }
+
+// Ends the test run should what it watches not return in time: a screen
+// reader's question that never returns froze the program for good.
+class FreezeWatch {
+public:
+    explicit FreezeWatch(const char* what) : m_what(what), m_thread([this] { watch(); }) {}
+    ~FreezeWatch()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_wake.wait_for(lock, std::chrono::seconds(20), [this] { return m_done; }))
+            qFatal("froze: %s", m_what);
+    }
+    const char* m_what;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+// Counts how often a control appears: a notification is spoken as it appears.
+class Appearances : public QObject {
+public:
+    explicit Appearances(QWidget* control) { control->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+};
+
+const QAccessible::TextBoundaryType Boundaries[] = {QAccessible::CharBoundary,    QAccessible::WordBoundary,
+                                                    QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                                    QAccessible::LineBoundary,     QAccessible::NoBoundary};
 
 } // namespace
 
@@ -49,6 +105,19 @@ private slots:
     void charts();
     void dialogs_data();
     void dialogs();
+    void editsAnswerEveryTextQuestion_data();
+    void editsAnswerEveryTextQuestion();
+    void editTextPieces_data();
+    void editTextPieces();
+    void enteredEditReadsItsWholeValue();
+    void screenReaderEditsAReading();
+    void newsOfEachChange_data();
+    void newsOfEachChange();
+    void newsWaitsForTheChangesToStop();
+    void newsSpeaksAfterTheNotificationAppears();
+    void quietControlsStillAnswer();
+    void lampIsAFocusStop();
+    void refusedReadingIsTold();
 };
 
 // Qt sees the gauge as a plain widget, an unnamed "client" area with no value;
@@ -236,17 +305,19 @@ void TestAccessibility::charts()
         QCOMPARE(spoken(chart)->role(), QAccessible::Chart);
         QCOMPARE(spoken(chart)->text(QAccessible::Name), "Plot of oxygen rate against " + plots[i]);
     }
-    // A chart reads out its points, and follows what the pupil types.
+    // A chart reads out its points, and follows what the pupil types; a row
+    // with nothing typed in it is no reading, a typed 0 is 0%.
     QAccessibleInterface* lightChart = spoken(Forms::GForm->findChild<QWidget*>(QStringLiteral("PB1")));
     QCOMPARE(lightChart->text(QAccessible::Description),
-             QStringLiteral("Candle 0%, Lamp 0%, Green 0%, Blue 0%, Red 0%"));
+             QStringLiteral("Candle no reading, Lamp no reading, Green no reading, Blue no reading, Red no reading"));
     Forms::GForm->findChild<QLineEdit*>(QStringLiteral("Edit24"))->setText(QStringLiteral("37"));
+    Forms::GForm->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("0"));
     QCOMPARE(lightChart->text(QAccessible::Description),
-             QStringLiteral("Candle 0%, Lamp 0%, Green 37%, Blue 0%, Red 0%"));
+             QStringLiteral("Candle no reading, Lamp no reading, Green 37%, Blue 0%, Red no reading"));
     Forms::GForm->findChild<QLineEdit*>(QStringLiteral("d2"))->setText(QStringLiteral("55"));
     QVERIFY(spoken(Forms::GForm->findChild<QWidget*>(QStringLiteral("PB4")))
                 ->text(QAccessible::Description)
-                .startsWith(QStringLiteral("10 cm 0%, 18 cm 55%, 20 cm 0%")));
+                .startsWith(QStringLiteral("10 cm no reading, 18 cm 55%, 20 cm no reading")));
 
     QAccessibleInterface* tabKey =
         spoken(Forms::GForm->findChild<QWidget*>(QStringLiteral("Panel3"))->findChild<QLabel*>(QStringLiteral("Image1")));
@@ -299,6 +370,302 @@ void TestAccessibility::dialogs()
     QCOMPARE(iface->role(), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), message);
+}
+
+void TestAccessibility::editsAnswerEveryTextQuestion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("one character") << "5";
+    QTest::newRow("a reading") << "40";
+    QTest::newRow("two words") << "12 5";
+    QTest::newRow("blanks round a reading") << "  40  ";
+    QTest::newRow("sentences") << "Hi. 5.5 is it? Yes!";
+}
+
+// Every question a screen reader can ask of an edit's text, at every offset
+// and for every boundary, returns, with a piece that lies in the text: Qt
+// 6.4's own answer loops for ever on the word or sentence at the end.
+void TestAccessibility::editsAnswerEveryTextQuestion()
+{
+    QFETCH(QString, text);
+    // A plain QLineEdit, like every edit of the program's.
+    QWidget holder;
+    auto* edit = new QLineEdit(text, &holder);
+    QAccessibleTextInterface* iface = spoken(edit)->textInterface();
+    QVERIFY(iface);
+    QCOMPARE(iface->characterCount(), text.size());
+    const int length = int(text.size());
+    FreezeWatch watch("a text question");
+    for (QAccessible::TextBoundaryType boundary : Boundaries) {
+        for (int offset = -1; offset <= length + 1; ++offset) {
+            int atStart = -2, atEnd = -2, beforeStart = -2, beforeEnd = -2, afterStart = -2, afterEnd = -2;
+            const QString at = iface->textAtOffset(offset, boundary, &atStart, &atEnd);
+            const QString before = iface->textBeforeOffset(offset, boundary, &beforeStart, &beforeEnd);
+            const QString after = iface->textAfterOffset(offset, boundary, &afterStart, &afterEnd);
+            const QByteArray where = QByteArray::number(int(boundary)) + " at " + QByteArray::number(offset);
+            if (offset < 0 || offset > length) {
+                QVERIFY2(at.isEmpty() && atStart == -1 && atEnd == -1, where);
+                QVERIFY2(before.isEmpty() && after.isEmpty(), where);
+                continue;
+            }
+            for (auto [piece, start, end] : {std::tuple{at, atStart, atEnd}, std::tuple{before, beforeStart, beforeEnd},
+                                             std::tuple{after, afterStart, afterEnd}}) {
+                QVERIFY2(0 <= start && start <= end && end <= length, where);
+                QCOMPARE(piece, text.mid(start, end - start));
+            }
+            // The piece at an offset holds it; at the very end it is the last
+            // piece, or for a character nothing.
+            if (!at.isEmpty())
+                QVERIFY2(atStart <= offset && (offset < atEnd || (offset == length && atEnd == length)), where);
+            else
+                QVERIFY2(length == 0 || (boundary == QAccessible::CharBoundary && offset == length), where);
+            QVERIFY2(beforeEnd <= (at.isEmpty() ? offset : atStart), where);
+            QVERIFY2(afterStart >= (at.isEmpty() ? offset : atEnd), where);
+            if (boundary >= QAccessible::ParagraphBoundary)
+                QCOMPARE(at, text);
+        }
+    }
+}
+
+void TestAccessibility::editTextPieces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("word at the end: Ctrl+Left") << "40" << 2 << QAccessible::WordBoundary << "" << "40" << "";
+    QTest::newRow("word at the start") << "12 5" << 0 << QAccessible::WordBoundary << "" << "12 " << "5";
+    QTest::newRow("word in the blank after it") << "12 5" << 2 << QAccessible::WordBoundary << "" << "12 " << "5";
+    QTest::newRow("last word at the end") << "12 5" << 4 << QAccessible::WordBoundary << "12 " << "5" << "";
+    QTest::newRow("character at the end") << "40" << 2 << QAccessible::CharBoundary << "0" << "" << "";
+    QTest::newRow("character inside") << "40" << 1 << QAccessible::CharBoundary << "4" << "0" << "";
+    QTest::newRow("sentence at the end") << "Hi. 5.5 ok" << 10 << QAccessible::SentenceBoundary << "Hi. "
+                                         << "5.5 ok" << "";
+    QTest::newRow("a number is no sentence end") << "5.5 ok" << 2 << QAccessible::SentenceBoundary << ""
+                                                 << "5.5 ok" << "";
+    QTest::newRow("line at the end") << "40" << 2 << QAccessible::LineBoundary << "" << "40" << "";
+}
+
+void TestAccessibility::editTextPieces()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(QString, before);
+    QFETCH(QString, at);
+    QFETCH(QString, after);
+    QWidget holder;
+    auto* edit = new QLineEdit(text, &holder);
+    QAccessibleTextInterface* iface = spoken(edit)->textInterface();
+    FreezeWatch watch("a text question");
+    int start = 0, end = 0;
+    QCOMPARE(iface->textBeforeOffset(offset, boundary, &start, &end), before);
+    QCOMPARE(iface->textAtOffset(offset, boundary, &start, &end), at);
+    QCOMPARE(iface->textAfterOffset(offset, boundary, &start, &end), after);
+}
+
+// Entering a filled box selects its whole text; a screen reader reads the
+// selection as the whole reading, not its first digits.
+void TestAccessibility::enteredEditReadsItsWholeValue()
+{
+    Forms::GForm->show();
+    Forms::GForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Forms::GForm));
+    auto* source = Forms::GForm->findChild<QLineEdit*>(QStringLiteral("Source"));
+    auto* lamp = Forms::GForm->findChild<QLineEdit*>(QStringLiteral("Edit23"));
+    source->setFocus();
+    QTest::keyClicks(source, QStringLiteral("150"));
+    QTest::keyClick(source, Qt::Key_Tab);
+    QTest::keyClick(lamp, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), source);
+    QAccessibleTextInterface* text = spoken(source)->textInterface();
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), QStringLiteral("150"));
+    QCOMPARE(text->cursorPosition(), 3);
+    QCOMPARE(spoken(source)->text(QAccessible::Value), QStringLiteral("150"));
+    QVERIFY(spoken(source)->state().editable);
+    QVERIFY(spoken(source)->state().focused);
+}
+
+// A screen reader that types or deletes through the edit's interface
+// changes the reading as typing does.
+void TestAccessibility::screenReaderEditsAReading()
+{
+    auto* c1 = Forms::GForm->findChild<QLineEdit*>(QStringLiteral("C1"));
+    QAccessibleEditableTextInterface* editing = spoken(c1)->editableTextInterface();
+    QVERIFY(editing);
+    editing->insertText(0, QStringLiteral("45"));
+    QCOMPARE(Co2Readings[0], 45);
+    editing->replaceText(0, 1, QStringLiteral("7"));
+    QCOMPARE(c1->text(), QStringLiteral("75"));
+    QCOMPARE(Co2Readings[0], 75);
+    editing->deleteText(1, 2);
+    QCOMPARE(Co2Readings[0], 7);
+    spoken(c1)->textInterface()->setSelection(0, 0, 1);
+    QCOMPARE(c1->selectedText(), QStringLiteral("7"));
+}
+
+void TestAccessibility::newsOfEachChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("news");
+    QTest::newRow("carbon dioxide up") << "co2 up" << "Carbon dioxide 1.";
+    QTest::newRow("carbon dioxide at its floor") << "co2 down" << "Carbon dioxide 0.";
+    QTest::newRow("temperature down") << "temp down" << "Water temperature 20 degrees.";
+    QTest::newRow("temperature up") << "temp up" << "Water temperature 30 degrees.";
+    QTest::newRow("light source") << "lamp" << "Light source: Candle.";
+    QTest::newRow("lamp distance") << "bar 95" << "Lamp distance 190 centimetres.";
+    QTest::newRow("the leak") << "leak" << "Some carbon dioxide has leaked away, now 4.";
+    QTest::newRow("the lamp warms the water")
+        << "heat" << "Lamp distance 10 centimetres. The lamp has warmed the water to 10 degrees.";
+}
+
+// After each change the news names what changed, with its unit, and the
+// oxygen rate the gauge shows: what the pupil writes down.
+void TestAccessibility::newsOfEachChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, news);
+    auto tell = [this] { sim.advance(News::QuietMs); };
+    if (change == "co2 up")
+        sim.click("CO2UP");
+    else if (change == "co2 down")
+        sim.click("CO2DOWN");
+    else if (change == "temp down")
+        sim.click("TDOWN");
+    else if (change == "temp up")
+        sim.click("TUP");
+    else if (change == "lamp")
+        sim.clickLamp();
+    else if (change == "bar 95")
+        sim.bar()->setValue(95);
+    else if (change == "leak") {
+        for (int i = 0; i < 5; ++i)
+            sim.click("CO2UP");
+        tell();
+        sim.advance(LeakInterval - News::QuietMs);
+    } else if (change == "heat") {
+        for (int i = 0; i < 4; ++i)
+            sim.click("TDOWN");
+        tell();
+        sim.bar()->setValue(5);
+    }
+    const News& spokenNews = Forms::Display->news();
+    const QString rate = QStringLiteral(" Oxygen rate %1 percent.").arg(sim.control<PieGauge>("Gauge1")->progress());
+    QCOMPARE(spokenNews.pending(), news + rate);
+    tell();
+    QCOMPARE(spokenNews.told(), news + rate);
+    QCOMPARE(spokenNews.pending(), QString());
+}
+
+// News waits until the changes stop, then is told once, by the last; it is
+// spoken within a second of the change.
+void TestAccessibility::newsWaitsForTheChangesToStop()
+{
+    QVERIFY(News::QuietMs < 1000);
+    QWidget* notice = Forms::Display->findChild<QWidget*>(QStringLiteral("news"));
+    QVERIFY(notice);
+    Appearances appeared(notice);
+    const News& news = Forms::Display->news();
+    // A key held down on the scroll bar: a step every 50 ms.
+    for (int position = 99; position >= 90; --position) {
+        sim.bar()->setValue(position);
+        sim.advance(50);
+    }
+    QCOMPARE(appeared.count, 0);
+    QVERIFY(news.told().isEmpty());
+    sim.advance(News::QuietMs - 50 - 1);
+    QCOMPARE(appeared.count, 0);
+    sim.advance(1);
+    QCOMPARE(appeared.count, 1);
+    QVERIFY(news.told().startsWith(QStringLiteral("Lamp distance 180 centimetres.")));
+    // Nothing more without a change: the leak that changes nothing says nothing.
+    sim.advance(LeakInterval + News::QuietMs);
+    QCOMPARE(appeared.count, 1);
+    // The start itself is no news.
+    QVERIFY(!news.told().contains(QStringLiteral("Water temperature")));
+}
+
+// What is spoken is the notification's name, as it appears; it is no focus
+// stop and no picture for the eye.
+void TestAccessibility::newsSpeaksAfterTheNotificationAppears()
+{
+    QWidget* notice = Forms::Display->findChild<QWidget*>(QStringLiteral("news"));
+    sim.click("CO2UP");
+    QVERIFY(!notice->isVisible());
+    sim.advance(News::QuietMs);
+    QVERIFY(notice->isVisible());
+    QAccessibleInterface* iface = spoken(notice);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), Forms::Display->news().told());
+    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(notice->width() <= 1 && notice->height() <= 1);
+}
+
+// The scroll bar, the gauge and the lamp's focus stop leave the telling of
+// their changes to the news, but still answer what they hold.
+void TestAccessibility::quietControlsStillAnswer()
+{
+    sim.bar()->setValue(50);
+    QCOMPARE(spoken(sim.bar())->text(QAccessible::Value), QStringLiteral("100 cm"));
+    QCOMPARE(spoken(mainControl(QStringLiteral("Gauge1")))->text(QAccessible::Value),
+             QString::number(sim.control<PieGauge>("Gauge1")->progress()) + u'%');
+    for (const char* name : {"Bar1", "Gauge1", "LampKey"})
+        QVERIFY2(mainControl(QString::fromLatin1(name))->property("vodrinQuiet").toBool(), name);
+}
+
+// The lamp is a focus stop right after the scroll bar; Space and Enter on
+// it change the light as a click does, and it keeps the focus.
+void TestAccessibility::lampIsAFocusStop()
+{
+    Forms::Display->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Forms::Display));
+    sim.bar()->setFocus();
+    QTest::keyClick(sim.bar(), Qt::Key_Tab);
+    QWidget* lampKey = QApplication::focusWidget();
+    QCOMPARE(lampKey->objectName(), QStringLiteral("LampKey"));
+    QTest::keyClick(lampKey, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), lampKey);
+
+    QTest::keyClick(lampKey, Qt::Key_Space);
+    QCOMPARE(sim.text("Ltype"), QStringLiteral("Candle"));
+    QTest::keyClick(lampKey, Qt::Key_Return);
+    QCOMPARE(sim.text("Ltype"), QStringLiteral("green light"));
+    QCOMPARE(QApplication::focusWidget(), lampKey);
+    sim.checkDisplay();
+    // It stands over the lamp, wherever the lamp is.
+    sim.bar()->setValue(20);
+    QCOMPARE(lampKey->geometry(), sim.control("Gpic")->geometry());
+    QAccessibleInterface* iface = spoken(lampKey);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Light source: green light, 40 cm away"));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(sim.text("Ltype"), QStringLiteral("blue light"));
+}
+
+// A refused reading is told with its message; a keystroke that clears the
+// message before it was told takes it back.
+void TestAccessibility::refusedReadingIsTold()
+{
+    auto* c1 = Forms::GForm->findChild<QLineEdit*>(QStringLiteral("C1"));
+    const News& news = Forms::GForm->news();
+    c1->setText(QStringLiteral("250"));
+    sim.advance(News::QuietMs);
+    QCOMPARE(news.told(), QStringLiteral("Error in value"));
+    c1->setText(QStringLiteral("2500"));
+    c1->setText(QStringLiteral("25"));
+    QCOMPARE(news.pending(), QString());
+    sim.advance(News::QuietMs);
+    QCOMPARE(news.told(), QStringLiteral("Error in value"));
+    QCOMPARE(Co2Readings[1 - 1], 25);
 }
 
 VODRIN_TEST_MAIN(TestAccessibility)

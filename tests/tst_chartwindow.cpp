@@ -80,6 +80,9 @@ private slots:
     void tabKeyWalksTheGridAndWraps();
     void editsSelectTheirTextWhenEntered();
     void buttonsAndTabsAreNoTabStops();
+    void keysSwitchTheCharts_data();
+    void keysSwitchTheCharts();
+    void f6ReachesTheChartAndItsButtons();
     void gridToggle();
     void tabSwitchWithTheGridHidden();
     void showingAgainKeepsEverything_data();
@@ -334,6 +337,62 @@ void TestChartWindow::buttonsAndTabsAreNoTabStops()
     QTest::mouseClick(child("GButton"), Qt::LeftButton);
     QTest::mouseClick(child("GButton"), Qt::LeftButton);
     QCOMPARE(focusName(), QStringLiteral("C1"));
+}
+
+void TestChartWindow::keysSwitchTheCharts_data()
+{
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<int>("step");
+    QTest::newRow("Ctrl+Tab") << (Qt::CTRL | Qt::Key_Tab) << 1;
+    QTest::newRow("Ctrl+Page Down") << (Qt::CTRL | Qt::Key_PageDown) << 1;
+    QTest::newRow("Ctrl+Shift+Tab") << (Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << -1;
+    QTest::newRow("Ctrl+Page Up") << (Qt::CTRL | Qt::Key_PageUp) << -1;
+}
+
+// The charts switch by keys as tabs do everywhere on the desktop, round
+// from the last to the first, each with its grid and the focus in it.
+void TestChartWindow::keysSwitchTheCharts()
+{
+    QFETCH(QKeyCombination, keys);
+    QFETCH(int, step);
+    clickTab(0);
+    for (int n = 1; n <= 4; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+        const int tab = ((step * n) % 4 + 4) % 4;
+        QCOMPARE(GForm->Tab2->currentIndex(), tab);
+        QVERIFY(child(Panels[tab])->isVisible());
+        QCOMPARE(focusName(), QString::fromLatin1(FirstEdits[tab]));
+    }
+}
+
+// F6 goes from the grid to the chart; Tab then walks the chart and the
+// buttons, Space presses one, and F6 comes back to the edit left. The Tab
+// key in the grid still walks only the grid.
+void TestChartWindow::f6ReachesTheChartAndItsButtons()
+{
+    clickTab(1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("C2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QCOMPARE(focusName(), QStringLiteral("PB2"));
+    const QStringList stops = {"PrintButton", "GButton", "BitBtn1", "Setup", "PB2"};
+    for (const QString& stop : stops) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), stop);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("Setup"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("GButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!GridShown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(GridShown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("C2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("C3"));
 }
 
 void TestChartWindow::gridToggle()
