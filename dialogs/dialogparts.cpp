@@ -35,10 +35,9 @@ QFrame* makePanel(QWidget* parent, const QString& name, QRect rect, Bevel bevel)
     return panel;
 }
 
-void nameForScreenReaders(ModalDialog* dialog, const QString& name, const QString& message, Speaks as)
+void nameForScreenReaders(ModalDialog* dialog, const QString& name, Speaks as)
 {
     dialog->setAccessibleName(name);
-    dialog->setAccessibleDescription(message.simplified());
     if (as == Speaks::Alert)
         speak(dialog, {.role = QAccessible::AlertMessage, .name = [name] { return name; }});
 }

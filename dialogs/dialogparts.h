@@ -29,8 +29,8 @@ enum class Bevel { Raised, Groove };
 QFrame* makePanel(QWidget* parent, const QString& name, QRect rect, Bevel bevel);
 
 // What a screen reader hears of a dialog: a name a pupil understands (the
-// captions are the dialogs' design names), its message as the description,
-// and for a warning or bad news the role of an alert.
+// captions are the dialogs' design names), and for a warning or bad news the
+// role of an alert. Its message is read from its labels as it opens; it has
+// no description, which a screen reader would read after them once more.
 enum class Speaks { Dialog, Alert };
-void nameForScreenReaders(ModalDialog* dialog, const QString& name, const QString& message,
-                          Speaks as = Speaks::Dialog);
+void nameForScreenReaders(ModalDialog* dialog, const QString& name, Speaks as = Speaks::Dialog);

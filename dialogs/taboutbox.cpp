@@ -43,6 +43,6 @@ TAboutBox::TAboutBox()
     OKButton = makeOkButton(this, QStringLiteral("OKButton"), QRect(208, 322, 81, 39), uiFont(Face::MsSansSerif, pt(8)));
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     setActiveControl(OKButton);
-    nameForScreenReaders(this, QStringLiteral("About Vodrin"), ProductName->text());
+    nameForScreenReaders(this, QStringLiteral("About Vodrin"));
     ProgramIcon->setAccessibleName(QStringLiteral("Program icon: a flask with bubbles and a water plant"));
 }

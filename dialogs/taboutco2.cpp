@@ -30,7 +30,7 @@ TAboutCO2::TAboutCO2()
                             uiFont(Face::MsSansSerif, pt(8), true));
     connect(OKButton, &QPushButton::clicked, this, handler([this] { OKButtonClick(OKButton); }));
     setActiveControl(OKButton);
-    nameForScreenReaders(this, QStringLiteral("About carbon dioxide"), Comment->text());
+    nameForScreenReaders(this, QStringLiteral("About carbon dioxide"));
     ProgramIcon->setAccessibleName(QStringLiteral("Apparatus: pondweed under a funnel in a beaker of water"));
 }
 

@@ -28,7 +28,7 @@ TAboutLight::TAboutLight()
                             uiFont(Face::MsSansSerif, pt(8), true));
     connect(OKButton, &QPushButton::clicked, this, handler([this] { OKButtonClick(OKButton); }));
     setActiveControl(OKButton);
-    nameForScreenReaders(this, QStringLiteral("About light"), Comment->text());
+    nameForScreenReaders(this, QStringLiteral("About light"));
     Image1->setAccessibleName(QStringLiteral("carbon dioxide plus water gives oxygen plus sugars"));
 }
 

@@ -33,7 +33,7 @@ TAboutTemp::TAboutTemp()
                             uiFont(Face::MsSansSerif, pt(8), true));
     connect(OKButton, &QPushButton::clicked, this, handler([this] { OKButtonClick(OKButton); }));
     setActiveControl(OKButton);
-    nameForScreenReaders(this, QStringLiteral("About temperature"), Label1->text());
+    nameForScreenReaders(this, QStringLiteral("About temperature"));
     ProgramIcon->setAccessibleName(QStringLiteral("Thermometer at 20 \u00B0C"));
 }
 

@@ -42,8 +42,7 @@ THelpForm1::THelpForm1()
                                uiFont(Face::MsSansSerif, pt(8)));
     connect(BitBtn1, &QPushButton::clicked, this, handler([this] { BitBtn1Click(BitBtn1); }));
     setActiveControl(BitBtn1);
-    nameForScreenReaders(this, QStringLiteral("Help"),
-                         QStringList{Label1->text(), Label2->text(), Label3->text(), Label4->text()}.join(u' '));
+    nameForScreenReaders(this, QStringLiteral("Help"));
 }
 
 void THelpForm1::BitBtn1Click(QObject*)

@@ -20,5 +20,5 @@ TTwit::TTwit()
                                uiFont(Face::MsSansSerif, pt(8)));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     setActiveControl(BitBtn1);
-    nameForScreenReaders(this, QStringLiteral("Not enough points to print"), Label1->text());
+    nameForScreenReaders(this, QStringLiteral("Not enough points to print"));
 }

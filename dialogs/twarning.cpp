@@ -20,7 +20,7 @@ TWarning::TWarning()
     OKBtn = makeOkButton(this, QStringLiteral("OKBtn"), QRect(232, 64, 93, 31), uiFont(Face::MsSansSerif, pt(8), true));
     connect(OKBtn, &QPushButton::clicked, this, handler([this] { OKBtnClick(OKBtn); }));
     setActiveControl(OKBtn);
-    nameForScreenReaders(this, QStringLiteral("Warning"), Label1->text(), Speaks::Alert);
+    nameForScreenReaders(this, QStringLiteral("Warning"), Speaks::Alert);
 }
 
 void TWarning::OKBtnClick(QObject*)

@@ -28,7 +28,7 @@ TZelbo::TZelbo()
                             uiFont(Face::MsSansSerif, pt(14), true), QStringLiteral("Sorry"));
     connect(OKButton, &QPushButton::clicked, this, handler([this] { OKButtonClick(OKButton); }));
     setActiveControl(OKButton);
-    nameForScreenReaders(this, QStringLiteral("Your plant has died"), Comments->text(), Speaks::Alert);
+    nameForScreenReaders(this, QStringLiteral("Your plant has died"), Speaks::Alert);
     ProgramIcon->setAccessibleName(QStringLiteral("Apparatus: pondweed under a funnel in a beaker of water"));
 }
 

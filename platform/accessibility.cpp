@@ -3,8 +3,10 @@
 #include "eventtimer.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWidget>
@@ -310,26 +312,41 @@ QAccessibleInterface* spokenInterface(const QString&, QObject* object)
     return nullptr;
 }
 
-void installFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(spokenInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 const char* const QuietProperty = "vodrinQuiet";
 
-// Passes every accessibility event on to the screen readers but the name
-// and value changes of quiet controls.
+// Passes every accessibility event on to the screen readers but
+// - the name and value changes of quiet controls;
+// - the selection and cursor moves of an edit the focus is leaving or has
+//   not yet been told to have reached: an edit is emptied of its selection
+//   as the focus leaves it and selects its whole text as the focus enters,
+//   before Qt tells of the new focus, and Orca spoke both ("Text
+//   unselected", "40 selected") before it read the edit, "40 selected", again.
 QAccessible::UpdateHandler passedOn = nullptr;
+QPointer<QObject> toldFocus;
+
+bool withheld(QAccessibleEvent* event)
+{
+    QObject* object = event->object();
+    if (!object)
+        return false;
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::ValueChanged:
+        return object->property(QuietProperty).toBool();
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextCaretMoved:
+        return qobject_cast<QLineEdit*>(object) && (object != toldFocus || object != QApplication::focusWidget());
+    case QAccessible::Focus:
+        toldFocus = object;
+        return false;
+    default:
+        return false;
+    }
+}
 
 void passOn(QAccessibleEvent* event)
 {
-    const QAccessible::Event type = event->type();
-    if ((type == QAccessible::NameChanged || type == QAccessible::ValueChanged) && event->object() &&
-        event->object()->property(QuietProperty).toBool())
+    if (withheld(event))
         return;
     if (passedOn) {
         passedOn(event);
@@ -339,6 +356,16 @@ void passOn(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(passOn);
+}
+
+void installFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(spokenInterface);
+        passedOn = QAccessible::installUpdateHandler(passOn);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace
@@ -394,11 +421,7 @@ QString spokenValue(int value, const QString& unit)
 
 void quiet(QWidget* control)
 {
-    static const bool installed = [] {
-        passedOn = QAccessible::installUpdateHandler(passOn);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installFactory();
     control->setProperty(QuietProperty, true);
 }
 

@@ -556,9 +556,10 @@ void TDisplay::nameForScreenReaders()
         topic->setAccessibleName(topic->toolTip());
 
     // The scroll bar stands for the lamp's distance in cm, twice its position.
+    // A screen reader speaks its value as a bare number, so its name gives the unit.
     QScrollBar* bar = Bar1;
     speak(bar, {.role = QAccessible::ScrollBar,
-                .name = [] { return QStringLiteral("Lamp distance"); },
+                .name = [] { return tr("Lamp distance in centimetres"); },
                 .value = [bar] { return 2 * bar->value(); },
                 .minimum = 2 * NearestPosition,
                 .maximum = 2 * FarthestPosition,

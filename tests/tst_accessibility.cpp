@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -178,7 +179,8 @@ void TestAccessibility::mainWindow_data()
     QTest::newRow("temperature box") << "Templabel" << QAccessible::StaticText << "Water temperature"
                                      << "25" + degrees;
     QTest::newRow("distance number") << "Label2" << QAccessible::StaticText << "Lamp distance" << "200 cm";
-    QTest::newRow("distance scroll bar") << "Bar1" << QAccessible::ScrollBar << "Lamp distance" << "200 cm";
+    QTest::newRow("distance scroll bar") << "Bar1" << QAccessible::ScrollBar << "Lamp distance in centimetres"
+                                         << "200 cm";
     QTest::newRow("lamp") << "LPic" << QAccessible::Button << "Light source: White light, 200 cm away" << "";
     QTest::newRow("thermometer at 25") << "t5" << QAccessible::Graphic << "Thermometer" << "25" + degrees;
     QTest::newRow("thermometer at 45") << "t9" << QAccessible::Graphic << "Thermometer" << "45" + degrees;
@@ -369,7 +371,20 @@ void TestAccessibility::dialogs()
     QAccessibleInterface* iface = spoken(dialog);
     QCOMPARE(iface->role(), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
-    QCOMPARE(iface->text(QAccessible::Description), message);
+    // A screen reader reads the message from the dialog's labels as it
+    // opens; a description would have it read twice.
+    QStringList labels;
+    std::function<void(QAccessibleInterface*)> collect = [&](QAccessibleInterface* parent) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* child = parent->child(i);
+            if (child->role() == QAccessible::StaticText && !child->text(QAccessible::Name).isEmpty())
+                labels << child->text(QAccessible::Name);
+            collect(child);
+        }
+    };
+    collect(iface);
+    QCOMPARE(labels.join(u' ').simplified(), message);
+    QCOMPARE(iface->text(QAccessible::Description), QString());
 }
 
 void TestAccessibility::editsAnswerEveryTextQuestion_data()

@@ -153,7 +153,7 @@ try:
     check(lamp is not None, "the lamp is a button naming white light at 200 cm")
     check(lamp is not None and "change light source" in fresh(lamp).description,
           "the lamp says that a click changes the light")
-    bar = find(main, "Lamp distance", pyatspi.ROLE_SCROLL_BAR)
+    bar = find(main, "Lamp distance in centimetres", pyatspi.ROLE_SCROLL_BAR)
     check(bar is not None and value(bar) == 200, "the distance scroll bar reads 200 cm")
     for name in ("Raise carbon dioxide", "Lower carbon dioxide", "Raise temperature", "Lower temperature",
                  "Help about adding carbon dioxide", "Help about temperature", "Help about lamp distance",
@@ -170,7 +170,12 @@ try:
     check(value(temp) == 30, "the temperature box reads 30 after a click")
     thermometer = find(main, "Thermometer", pyatspi.ROLE_IMAGE, only_showing=True)
     check(thermometer is not None and value(thermometer) == 30, "the thermometer shows 30 degrees")
-    check(told("object:property-change:accessible-value", "Oxygen rate"), "the gauge's change is announced")
+    # The gauge's own changes are left to the main window's news, a
+    # notification that tells the rate with its name once the clicks stop.
+    notice = pyatspi.findDescendant(main, lambda a: a is not None and a.getRole() == pyatspi.ROLE_NOTIFICATION
+                                    and a.getState().contains(pyatspi.STATE_SHOWING), breadth_first=True)
+    check(notice is not None and fresh(notice).name.endswith("Oxygen rate %d percent." % value(gauge)),
+          "the news tells the new oxygen rate")
     check(told("object:property-change:accessible-value", "Added carbon dioxide"),
           "the carbon dioxide box's change is announced")
     check(value(gauge) > 6, "the gauge rose with carbon dioxide and warmth")
@@ -209,7 +214,7 @@ try:
           "Tab moves to 'Oxygen rate for Lamp'")
     light_chart = find(chart, "Plot of oxygen rate against light source", pyatspi.ROLE_CHART, True)
     check(light_chart is not None, "the light chart says what it plots")
-    check(light_chart is not None and fresh(light_chart).description.startswith("Candle 42%, Lamp 0%"),
+    check(light_chart is not None and fresh(light_chart).description.startswith("Candle 42%, Lamp no reading"),
           "the light chart reads out the typed reading")
     check(told("object:property-change:accessible-description", "Plot of oxygen rate against light source"),
           "the light chart's new points are announced")
@@ -228,7 +233,9 @@ try:
     for _ in range(7):
         click(519, 72)
     warning = wait_for("the warning", lambda: find(app, "Warning", pyatspi.ROLE_ALERT))
-    check("damage the plant" in fresh(warning).description, "the warning's text is its description")
+    check(find(warning, "Warning, High levels of added carbon dioxide will damage the plant.", pyatspi.ROLE_LABEL)
+          is not None and not fresh(warning).description,
+          "the warning's text is read from its label, and not again as its description")
     with open(os.path.join(artifacts, "tree-warning.txt"), "w") as out:
         dump(app, out)
     xdo("key", "Return")

@@ -1,0 +1,351 @@
+#!/usr/bin/env python3
+"""A blind pupil does the whole experiment and its write-up with the keyboard
+alone while Orca speaks; this checks, step by step, what Orca said.
+
+    spoken.py PROGRAM ARTIFACTS
+
+Run inside a D-Bus session of its own, on an X server with a window manager,
+with HOME and XDG_RUNTIME_DIR of the test's own. Starts the accessibility
+bus, speech-dispatcher (espeak-ng, its sound to libao's null driver: with
+no sound server its default output stops answering after a few messages and
+Orca then waits for it for ever) and Orca with its settings at their
+defaults, as on a pupil's machine. Every line Orca speaks is in its debug
+file as SPEECH OUTPUT; the lines of each step are kept in speech.txt."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+program, artifacts = sys.argv[1], sys.argv[2]
+home = os.environ["HOME"]
+runtime = os.environ["XDG_RUNTIME_DIR"]
+debug_file = os.path.join(artifacts, "orca-debug.txt")
+report = open(os.path.join(artifacts, "speech.txt"), "w", buffering=1)
+started = time.monotonic()
+failures = []
+children = []
+
+
+def note(text):
+    print("%6.1f s  %s" % (time.monotonic() - started, text))
+    report.write(text + "\n")
+
+
+def check(ok, what):
+    note(("ok    " if ok else "FAIL  ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def give_up(what):
+    note("FAIL  " + what)
+    raise SystemExit("FAIL: " + what)
+
+
+def poll(what, probe, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.05)
+    give_up("timed out waiting for " + what)
+
+
+def start(args, log, **kwargs):
+    proc = subprocess.Popen(args, stdout=open(os.path.join(artifacts, log), "w"), stderr=subprocess.STDOUT,
+                            **kwargs)
+    children.append(proc)
+    return proc
+
+
+# ---- What Orca said ----
+
+# SPEECH OUTPUT: 'Exit push button.'{'established': False}; a key the pupil
+# pressed is echoed with a blank after its name ('tab ').
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+spoken = []  # every line Orca spoke, in order; key echoes end with a blank
+_read_upto = 0
+
+
+def read_speech():
+    global _read_upto
+    try:
+        with open(debug_file, encoding="utf-8", errors="replace") as f:
+            f.seek(_read_upto)
+            chunk = f.read()
+    except FileNotFoundError:
+        return spoken
+    # Only whole lines: Orca may be writing the last one.
+    cut = chunk.rfind("\n") + 1
+    _read_upto += len(chunk[:cut].encode("utf-8", errors="replace"))
+    for line in chunk[:cut].splitlines():
+        m = SPEECH.search(line)
+        if m and m.group(1).strip():
+            spoken.append(m.group(1))
+    return spoken
+
+
+def said_since(mark):
+    return read_speech()[mark:]
+
+
+# ---- The program, through the accessibility bus ----
+
+import pyatspi  # noqa: E402  (the bus address is known only once it runs)
+from gi.repository import Atspi  # noqa: E402
+
+
+def our_app(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def answers(pid):
+    """Whether the program still answers a screen reader's question: a
+    frozen program answers none, and the question times out."""
+    try:
+        app = our_app(pid)
+        return app is not None and app.childCount >= 1 and app[0].name is not None
+    except Exception as error:
+        note("      no answer: %s" % error)
+        return False
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "60", *keys], check=True)
+
+
+def step(what, keys, expect=(), forbid=(), seconds=6, quiet_for=0.8, typed=None):
+    """Presses keys (or types text), then waits until every pattern of
+    expect has been spoken since, each by a line of its own or one line for
+    several; then until Orca has been quiet for quiet_for seconds. Checks
+    that none of forbid was spoken and that the program still answers."""
+    mark = len(read_speech())
+    if typed is not None:
+        subprocess.run(["xdotool", "type", "--delay", "150", "--", typed], check=True)
+    if keys:
+        key(*keys)
+    pending = [re.compile(p) for p in expect]
+    end = time.monotonic() + seconds
+    while pending and time.monotonic() < end:
+        lines = said_since(mark)
+        pending = [p for p in pending if not any(p.search(line) for line in lines)]
+        time.sleep(0.05)
+    # Then until nothing more comes: what a step says is all said.
+    count, quiet_since = len(read_speech()), time.monotonic()
+    while time.monotonic() - quiet_since < quiet_for and time.monotonic() < end + 3:
+        time.sleep(0.05)
+        if len(read_speech()) != count:
+            count, quiet_since = len(spoken), time.monotonic()
+    lines = said_since(mark)
+    note("step: %s [%s]" % (what, " ".join(keys) if keys else "typed %r" % typed))
+    for line in lines:
+        note("      said: %s" % line)
+    for p in pending:
+        check(False, "%s: Orca said %r" % (what, p.pattern))
+    for p in expect:
+        if p not in [q.pattern for q in pending]:
+            check(True, "%s: Orca said %r" % (what, p))
+    for pattern in forbid:
+        bad = [line for line in lines if re.search(pattern, line)]
+        check(not bad, "%s: Orca did not say %r %s" % (what, pattern, bad if bad else ""))
+    # Each thing once: no line twice in a row (the keys the pupil presses
+    # are echoed as often as pressed).
+    heard = [line for line in lines if not line.endswith(" ")]
+    repeats = [a for a, b in zip(heard, heard[1:]) if a == b]
+    check(not repeats, "%s: no line spoken twice in a row %s" % (what, repeats if repeats else ""))
+    check(answers(proc.pid), "%s: the program still answers" % what)
+    return lines
+
+
+# ---- The desktop a pupil has ----
+
+subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled", "true"],
+               stderr=subprocess.DEVNULL)
+start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi-bus.log")
+poll("the accessibility bus", lambda: subprocess.run(["xprop", "-root", "AT_SPI_BUS"], capture_output=True,
+                                                     text=True).stdout.find("unix:") >= 0, 20)
+Atspi.set_timeout(5000, 15000)
+
+spdconf = os.path.join(home, "spdconf")
+shutil.copytree("/etc/speech-dispatcher", spdconf, dirs_exist_ok=True)
+with open(os.path.join(spdconf, "speechd.conf"), "a") as f:
+    f.write('\nAudioOutputMethod "libao"\nDefaultModule espeak-ng\n')
+with open(os.path.join(home, ".libao"), "w") as f:
+    f.write("default_driver=null\n")
+start(["speech-dispatcher", "-s", "-t", "0", "-C", spdconf], "speech-dispatcher.log")
+socket = os.path.join(runtime, "speech-dispatcher", "speechd.sock")
+poll("speech-dispatcher", lambda: os.path.exists(socket), 20)
+
+# Orca opens its debug file fully buffered; a copy of it writes each line
+# at once, so the test can read what it says while it runs.
+with open("/usr/bin/orca") as f:
+    orca_source = f.read()
+line_buffered = orca_source.replace("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)")
+if line_buffered == orca_source:
+    give_up("Orca's launcher no longer opens its debug file as this test expects")
+orca_copy = os.path.join(artifacts, "orca")
+with open(orca_copy, "w") as f:
+    f.write(line_buffered)
+start([sys.executable, orca_copy, "-u", os.path.join(home, "orca-prefs"), "--debug", "--debug-file", debug_file],
+      "orca.log")
+poll("Orca to start", lambda: any("Screen reader on" in s for s in read_speech()), 40)
+
+def gauge():
+    """The oxygen rate the gauge shows, as a screen reader reads it."""
+    app = our_app(proc.pid)
+    bar = pyatspi.findDescendant(app, lambda a: a is not None and a.getRole() == pyatspi.ROLE_PROGRESS_BAR)
+    bar.clear_cache()
+    return int(bar.queryValue().currentValue)
+
+
+def news(what, keys, said):
+    """A change the pupil makes in the main window: the news names it and
+    ends with the oxygen rate the gauge shows, all in one line."""
+    pattern = r"^notification %s Oxygen rate (\d+) percent\.$" % said
+    lines = step(what, keys, expect=[pattern])
+    told = [line for line in lines if re.search(pattern, line)]
+    check(len(told) == 1, "%s: the news is spoken once" % what)
+    if told:
+        rate = int(re.search(pattern, told[0]).group(1))
+        check(rate == gauge(), "%s: the rate spoken, %d, is the gauge's" % (what, rate))
+    return lines
+
+
+def once(what, lines, phrase):
+    count = sum(phrase in line for line in lines)
+    check(count == 1, "%s: %r is spoken once (%d times)" % (what, phrase, count))
+
+
+def walk():
+    # Tab through the main window: every control by its name, the lamp
+    # right after the scroll bar, round to the scroll bar again.
+    for name in ("Light source: White light, 200 cm away", "Exit", "About", "Help",
+                 "Help about adding carbon dioxide", "Help about temperature", "Help about lamp distance", "Chart",
+                 "Raise carbon dioxide", "Lower carbon dioxide", "Raise temperature", "Lower temperature"):
+        step("Tab to %s" % name, ["Tab"], expect=[r"^%s push button" % re.escape(name)])
+    step("Tab round to the scroll bar", ["Tab"], expect=[r"^Lamp distance in centimetres scroll bar 200"])
+
+    # The light source, by Space and Enter on the lamp.
+    step("Tab to the lamp", ["Tab"], expect=[r"^Light source: White light"])
+    for key_name, source in (("space", "Candle"), ("Return", "green light"), ("space", "blue light"),
+                             ("space", "red light"), ("space", "White light")):
+        news("the lamp: %s" % source, [key_name], r"Light source: %s\." % source)
+
+    # The lamp's distance, by the arrow and Page keys on the scroll bar.
+    step("back to the scroll bar", ["shift+Tab"], expect=[r"^Lamp distance in centimetres scroll bar 200"])
+    news("the lamp 2 cm nearer", ["Left"], r"Lamp distance 198 centimetres\.")
+    news("the lamp 8 cm nearer", ["Prior"], r"Lamp distance 190 centimetres\.")
+
+    # Carbon dioxide up to the warning, and down again.
+    step("Tab to Raise carbon dioxide", ["Tab"] * 9, expect=[r"^Raise carbon dioxide push button"])
+    for level in range(1, 9):
+        news("carbon dioxide up", ["space"], r"Carbon dioxide %d\." % level)
+    lines = step("carbon dioxide up to the warning", ["space"],
+                 expect=[r"Warning", r"High levels of added carbon dioxide will damage the plant"])
+    once("the warning", lines, "will damage the plant")
+    news("the warning closed", ["Return"], r"Carbon dioxide 9\.")
+    step("Tab to Lower carbon dioxide", ["Tab"], expect=[r"^Lower carbon dioxide push button"])
+    news("carbon dioxide down", ["space"], r"Carbon dioxide 8\.")
+
+    # The temperature, up and down to its lowest.
+    step("Tab to Raise temperature", ["Tab"], expect=[r"^Raise temperature push button"])
+    news("temperature up", ["space"], r"Water temperature 30 degrees\.")
+    step("Tab to Lower temperature", ["Tab"], expect=[r"^Lower temperature push button"])
+    for temp in (25, 20, 15, 10, 5):
+        news("temperature down", ["space"], r"Water temperature %d degrees\." % temp)
+
+    # The lamp right up to the beaker warms the water.
+    step("Tab round to the scroll bar", ["Tab"], expect=[r"^Lamp distance in centimetres scroll bar 190"])
+    news("the lamp at its nearest", ["Home"],
+         r"Lamp distance 10 centimetres\. The lamp has warmed the water to 10 degrees\.")
+
+    # The chart window, and the readings typed into it.
+    step("Tab to Chart", ["Tab"] * 8, expect=[r"^Chart push button"])
+    step("the chart window", ["space"], expect=[r"Graph Form", r"^Oxygen rate for Candle text"])
+    step("a reading typed", [], typed="40", expect=[r"^4", r"^0"])
+    step("Tab to the lamp's row", ["Tab"], expect=[r"^Oxygen rate for Lamp text"])
+    lines = step("a reading refused", [], typed="250", expect=[r"^notification Error in value"])
+    once("the refusal", lines, "Error in value")
+    step("Tab to the green row", ["Tab"], expect=[r"^Oxygen rate for Green text"])
+    step("Shift+Tab to the lamp's row", ["shift+Tab"], expect=[r"\b250\b"], forbid=[r"^25 selected"])
+    step("Shift+Tab to the candle's row", ["shift+Tab"], expect=[r"\b40\b"], forbid=[r"^4 selected"])
+    # Moving by words and to the ends of the reading: no question a screen
+    # reader asks freezes the program.
+    for keys in (["End"], ["ctrl+Left"], ["ctrl+Right"], ["ctrl+shift+Left"], ["Home"], ["ctrl+Right"]):
+        step("in the reading: %s" % keys[0], keys, expect=[])
+
+    # The other charts by Ctrl+Tab and Ctrl+Page Down, and back.
+    step("Ctrl+Tab to the carbon dioxide chart", ["ctrl+Tab"],
+         expect=[r"^Oxygen rate at carbon dioxide level 0 text"])
+    step("a reading typed", [], typed="5", expect=[r"^5"])
+    step("Tab", ["Tab"], expect=[r"^Oxygen rate at carbon dioxide level 1 text"])
+    step("a reading typed", [], typed="7", expect=[r"^7"])
+    step("Ctrl+Page Down to the temperature chart", ["ctrl+Next"], expect=[r"^Oxygen rate at 5 .*text"])
+    step("Ctrl+Shift+Tab back", ["ctrl+shift+Tab"], expect=[r"^Oxygen rate at carbon dioxide level 0 text"])
+    step("Ctrl+Page Up to the light chart", ["ctrl+Prior"], expect=[r"^Oxygen rate for Candle text"])
+    step("Ctrl+Page Down to the carbon dioxide chart", ["ctrl+Next"],
+         expect=[r"^Oxygen rate at carbon dioxide level 0 text"])
+
+    # F6 to the chart, which reads what it plots; Tab to Print.
+    lines = step("F6 to the chart", ["F6"], expect=[r"Plot of oxygen rate against carbon dioxide",
+                                                    r"level 0 5%, level 1 7%, level 2 no reading"])
+    step("Tab to Print", ["Tab"], expect=[r"^Print push button"])
+    lines = step("Print with too few readings", ["space"], expect=[r"You do not have enough points to print"])
+    once("not enough points", lines, "You do not have enough points to print")
+    step("the box closed", ["Escape"], expect=[r"^Oxygen rate at carbon dioxide level 0 text"])
+
+    # The printer setting: its buttons say which one is chosen.
+    step("F6 to the chart", ["F6"], expect=[r"Plot of oxygen rate"])
+    step("Tab to Setup", ["Tab"] * 4, expect=[r"^Setup push button"])
+    step("the printer setup", ["space"], expect=[r"Click the right button to suit your printer"])
+    step("Tab to the first resolution", ["Tab"], expect=[r"^300 DPI"])
+    step("Down: the next resolution chosen", ["Down"], expect=[r"600 DPI"], forbid=[r"not selected"])
+    step("Up: the first resolution chosen", ["Up"], expect=[r"300 DPI"], forbid=[r"not selected"])
+    step("the printer setup cancelled", ["Escape"], expect=[r"^Setup push button"])
+
+    # Back to the simulation, the help, and the way out.
+    step("Escape: back to the simulation", ["Escape"], expect=[r"Vodrin Simulator", r"^Chart push button"])
+    step("Shift+Tab to Help", ["shift+Tab"] * 4, expect=[r"^Help push button"])
+    lines = step("the help", ["space"], expect=[r"There are 4 types of graph"])
+    once("the help", lines, "There are 4 types of graph")
+    once("the help", lines, "Vodrin - a simulation")
+    step("the help closed", ["Escape"], expect=[r"^Help push button"])
+    step("Shift+Tab to Exit", ["shift+Tab"] * 2, expect=[r"^Exit push button"])
+    key("space")
+    try:
+        proc.wait(10)
+    except subprocess.TimeoutExpired:
+        pass
+    check(proc.poll() == 0, "Exit ends the program")
+
+
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+proc = start([program], "program.log", env=env)
+try:
+    poll("the main window to be spoken", lambda: any("Vodrin Simulator" in s for s in said_since(0)), 30)
+    step("the program starts", [], expect=[r"^Lamp distance in centimetres scroll bar 200"], seconds=8)
+
+    walk()
+finally:
+    if proc.poll() is None:
+        proc.kill()
+        proc.wait()
+    for child in reversed(children):
+        if child.poll() is None:
+            child.terminate()
+            try:
+                child.wait(5)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
+
+if failures:
+    sys.exit("%d checks failed" % len(failures))
+print("what Orca spoke: all checks passed")
