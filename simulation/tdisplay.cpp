@@ -579,10 +579,7 @@ void TDisplay::nameForScreenReaders()
     // The lamp's focus stop reads as the lamp does. What its Space changes is
     // told in the news, not again by its own new name.
     speak(m_lampKey, {.role = QAccessible::Button,
-                      .name =
-                          [this] {
-                              return QStringLiteral("Light source: %1, %2 cm away").arg(Ltype->text(), Label2->text());
-                          },
+                      .name = [this] { return tr("Light source: %1, %2 cm away").arg(Ltype->text(), Label2->text()); },
                       .press = [this] { guarded([this] { LPicClick(lampPicture(LightPower)); }); },
                       .description = [] { return tr("Press Space to change the light source"); }});
     quiet(m_lampKey);
