@@ -36,7 +36,6 @@
 #include <functional>
 
 class EventTimer;
-class QLineEdit;
 class QWidget;
 
 struct Speech {
