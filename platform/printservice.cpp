@@ -48,45 +48,45 @@ QString withDetails(const QString& message, const QString& reason)
     const QString details = reason.trimmed();
     if (details.isEmpty())
         return message;
-    return message + QStringLiteral("\nDetails: ") + details;
+    return message + u'\n' + QCoreApplication::translate("PrintMessage", "Details: %1").arg(details);
 }
 } // namespace
 
 QString PrintMessage::noPrintingSystem(const QString& reason)
 {
-    return withDetails(QStringLiteral("The printing system is not installed, so nothing can be printed. "
+    return withDetails(QCoreApplication::translate("PrintMessage", "The printing system is not installed, so nothing can be printed. "
                                       "Ask your teacher to install it."),
                        reason);
 }
 
 QString PrintMessage::noPrinter()
 {
-    return QStringLiteral("There is no printer to print on. Install a printer and make it the default one.");
+    return QCoreApplication::translate("PrintMessage", "There is no printer to print on. Install a printer and make it the default one.");
 }
 
 QString PrintMessage::serverNotRunning(const QString& reason)
 {
-    return withDetails(QStringLiteral("The print server is not running, so nothing can be printed. "
+    return withDetails(QCoreApplication::translate("PrintMessage", "The print server is not running, so nothing can be printed. "
                                       "Ask your teacher to start it."),
                        reason);
 }
 
 QString PrintMessage::serverNotAnswering(int seconds)
 {
-    return withDetails(QStringLiteral("The print server does not answer, so nothing was printed. "
+    return withDetails(QCoreApplication::translate("PrintMessage", "The print server does not answer, so nothing was printed. "
                                       "Try again later or ask your teacher."),
-                       QStringLiteral("no answer within %1 seconds").arg(seconds));
+                       QCoreApplication::translate("PrintMessage", "no answer within %1 seconds").arg(seconds));
 }
 
 QString PrintMessage::notAccepting(const QString& printer, const QString& reason)
 {
-    return withDetails(QStringLiteral("The printer %1 does not accept jobs now, so nothing was printed.").arg(printer),
+    return withDetails(QCoreApplication::translate("PrintMessage", "The printer %1 does not accept jobs now, so nothing was printed.").arg(printer),
                        reason);
 }
 
 QString PrintMessage::notHandedOver(const QString& printer, const QString& reason)
 {
-    return withDetails(QStringLiteral("The page could not be handed over to the printer %1. Try again.").arg(printer),
+    return withDetails(QCoreApplication::translate("PrintMessage", "The page could not be handed over to the printer %1. Try again.").arg(printer),
                        reason);
 }
 
@@ -576,7 +576,7 @@ SystemPrintJob::SystemPrintJob(SystemPrintService& service, const Printer& print
     m_writer->setPageLayout(layout);
     m_writer->setCreator(QStringLiteral("Vodrin"));
     if (!m_painter.begin(m_writer.get()))
-        throw PlatformError(QStringLiteral("The printer %1 could not begin the page").arg(m_printerName));
+        throw PlatformError(QCoreApplication::translate("PrintMessage", "The printer %1 could not begin the page").arg(m_printerName));
     m_canvas = std::make_unique<PainterPageCanvas>(m_painter);
     m_service.m_lastResolution = resolution;
 }
@@ -593,7 +593,7 @@ void SystemPrintJob::end()
         return;
     m_ended = true;
     if (!m_painter.end())
-        throw PlatformError(QStringLiteral("The page for the printer %1 could not be finished").arg(m_printerName));
+        throw PlatformError(QCoreApplication::translate("PrintMessage", "The page for the printer %1 could not be finished").arg(m_printerName));
     m_document.close();
 
     auto answer = std::make_shared<Answer>();
