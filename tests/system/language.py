@@ -31,6 +31,8 @@ EXPECTED = {
         "cancel": "Canslo",
         "chart": "Ffurflen Graff",
         "edit": "Cyfradd ocsigen ar gyfer Cannwyll",
+        "not a number": "Nid yw 'x' yn rhif dilys.",
+        "ok": "Iawn",
         "error": "Gwall yn y gwerth",
     },
     "pl": {
@@ -44,6 +46,8 @@ EXPECTED = {
         "cancel": "Anuluj",
         "chart": "Wykresy",
         "edit": "Wydzielanie tlenu: \u015awieca",
+        "not a number": "'x' nie jest poprawn\u0105 liczb\u0105.",
+        "ok": "OK",
         "error": "B\u0142\u0119dna warto\u015b\u0107",
     },
 }[language]
@@ -72,7 +76,11 @@ def settle(seconds):
 
 
 def click(x, y):
-    xdo("mousemove", "--sync", str(x), str(y))
+    # mousemove --sync waits long when the pointer is there already.
+    where = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True, capture_output=True,
+                           text=True).stdout
+    if "X=%d\nY=%d\n" % (x, y) not in where:
+        xdo("mousemove", "--sync", str(x), str(y))
     xdo("click", "1")
     settle(0.3)
 
@@ -129,18 +137,28 @@ try:
     xdo("key", "Escape")
     settle(0.5)
 
-    # A reading that is no number: the chart window's message says so.
+    # A reading that is no number brings the error box, with Qt's own OK
+    # button in the language too; a number out of range, the chart window's
+    # message.
     click(516, 28)
     chart = wait_for("the chart window", lambda: find(app, EXPECTED["chart"], pyatspi.ROLE_FRAME))
     edit = wait_for("the candle's edit", lambda: find(chart, EXPECTED["edit"], pyatspi.ROLE_TEXT, True))
     box = edit.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     click(box.x + box.width // 2, box.y + box.height // 2)
     xdo("type", "--delay", "40", "x")
+    check(wait_for("the error box", lambda: find(app, EXPECTED["not a number"], pyatspi.ROLE_LABEL, True))
+          is not None, "a reading that is no number brings %r" % EXPECTED["not a number"])
+    check(find(app, EXPECTED["ok"], pyatspi.ROLE_PUSH_BUTTON, True) is not None,
+          "the error box's button reads %r" % EXPECTED["ok"])
+    subprocess.run(["import", "-window", "root", os.path.join(artifacts, "language-%s.png" % language)])
+    xdo("key", "Return")
     settle(0.5)
+    click(box.x + box.width // 2, box.y + box.height // 2)
+    xdo("key", "ctrl+a")
+    xdo("type", "--delay", "40", "150")
     check(wait_for("the message of a wrong reading",
                    lambda: find(chart, EXPECTED["error"], pyatspi.ROLE_LABEL, True)) is not None,
-          "a wrong reading brings %r" % EXPECTED["error"])
-    subprocess.run(["import", "-window", "root", os.path.join(artifacts, "language-%s.png" % language)])
+          "a reading above 100 brings %r" % EXPECTED["error"])
 finally:
     if proc.poll() is None:
         proc.kill()
