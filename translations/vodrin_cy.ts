@@ -177,7 +177,7 @@
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>Rate %</source>
-        <translation>Cyfradd %</translation>
+        <translation>Cyfr. %</translation>
     </message>
     <message>
         <location line="-21"/>
@@ -249,6 +249,14 @@
         <location line="+9"/>
         <source>Cancel</source>
         <translation>Canslo</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <location filename="../platform/errorreport.cpp" line="+20"/>
+        <source>Vodrin - Brenquist School</source>
+        <translation>Vodrin - Ysgol Brenquist</translation>
     </message>
 </context>
 <context>
@@ -390,12 +398,12 @@
         <translation>Amdano</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Vodrin simulator program</source>
         <translation>Rhaglen efelychu Vodrin</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Copyright © Brenquist School, Science Department.</source>
         <translation>Hawlfraint © Ysgol Brenquist, Adran Wyddoniaeth.</translation>
     </message>
@@ -420,7 +428,7 @@
         <translation>Wedi’i gwneud yn Ysgol Brenquist ar gyfer ei gwersi bioleg.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>About Vodrin</source>
         <translation>Am Vodrin</translation>
     </message>
@@ -433,12 +441,12 @@
 <context>
     <name>TAboutCO2</name>
     <message>
-        <location filename="../dialogs/taboutco2.cpp" line="+9"/>
+        <location filename="../dialogs/taboutco2.cpp" line="+10"/>
         <source> About Carbon Dioxide</source>
         <translation> Am Garbon Deuocsid</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Plants use up carbon dioxide from the air or water around them.  Adding more should help the plant to live and create oxygen, but too much can damage the plant.</source>
         <translation>Mae planhigion yn defnyddio carbon deuocsid o’r aer neu’r dŵr o’u cwmpas.  Dylai ychwanegu mwy helpu’r planhigyn i fyw a gwneud ocsigen, ond gall gormod niweidio’r planhigyn.</translation>
     </message>
@@ -456,7 +464,7 @@
 <context>
     <name>TAboutLight</name>
     <message>
-        <location filename="../dialogs/taboutlight.cpp" line="+9"/>
+        <location filename="../dialogs/taboutlight.cpp" line="+10"/>
         <source>About</source>
         <translation>Amdano</translation>
     </message>
@@ -479,12 +487,12 @@
 <context>
     <name>TAboutTemp</name>
     <message>
-        <location filename="../dialogs/tabouttemp.cpp" line="+14"/>
+        <location filename="../dialogs/tabouttemp.cpp" line="+15"/>
         <source>About Temperature</source>
         <translation>Am Dymheredd</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Many chemical reactions &quot;go&quot; faster at higher temperatures.  This is generally true for photosynthesis, but not always.  Some bright light sources will also heat up the water.</source>
         <translation>Mae llawer o adweithiau cemegol yn &quot;mynd&quot; yn gyflymach ar dymereddau uwch.  Mae hyn yn wir fel arfer am ffotosynthesis, ond nid bob tro.  Bydd rhai ffynonellau golau llachar hefyd yn cynhesu’r dŵr.</translation>
     </message>
@@ -502,13 +510,13 @@
 <context>
     <name>TDisplay</name>
     <message>
-        <location filename="../simulation/tdisplay.cpp" line="+58"/>
-        <location line="+408"/>
+        <location filename="../simulation/tdisplay.cpp" line="+59"/>
+        <location line="+410"/>
         <source>Vodrin Simulator</source>
         <translation>Efelychydd Vodrin</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-348"/>
         <source>Apparatus</source>
         <translation>Cyfarpar</translation>
     </message>
@@ -520,23 +528,23 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+378"/>
+        <location line="+381"/>
         <source>Thermometer</source>
         <translation>Thermomedr</translation>
     </message>
     <message>
-        <location line="-369"/>
-        <location line="+318"/>
+        <location line="-372"/>
+        <location line="+320"/>
         <source>Oxygen rate</source>
         <translation>Cyfradd ocsigen</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>Rate of oxygen production</source>
         <translation>Cyfradd cynhyrchu ocsigen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source> Added Carbon         Dioxide:</source>
         <translation> Carbon deuocsid ychwanegol:</translation>
     </message>
@@ -573,7 +581,7 @@
         <translation>Cliciwch y llun i newid y ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Lamp distance (cm):</source>
         <translation>Pellter y lamp (cm):</translation>
     </message>
@@ -623,12 +631,12 @@
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Click for general advice</source>
         <translation>Cliciwch am gyngor cyffredinol</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+241"/>
         <source>Added carbon dioxide</source>
         <translation>Carbon deuocsid ychwanegol</translation>
     </message>
@@ -639,12 +647,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Lamp distance</source>
         <translation>Pellter y lamp</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Raise carbon dioxide</source>
         <translation>Codi’r carbon deuocsid</translation>
     </message>
@@ -692,13 +700,13 @@
         <translation>Rhowch eich darlleniadau yn y blychau hyn</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+381"/>
+        <location line="+92"/>
+        <location line="+377"/>
         <source>Graph Form</source>
         <translation>Ffurflen Graff</translation>
     </message>
     <message>
-        <location line="-360"/>
+        <location line="-356"/>
         <source>Light source</source>
         <translation>Ffynhonnell golau</translation>
     </message>
@@ -708,19 +716,19 @@
         <translation>Carbon deuocsid</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+148"/>
+        <location line="+0"/>
+        <location line="+147"/>
         <source>Temperature</source>
         <translation>Tymheredd</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+174"/>
+        <location line="-147"/>
+        <location line="+172"/>
         <source>Distance</source>
         <translation>Pellter</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-164"/>
         <source>Print</source>
         <translation>Argraffu</translation>
     </message>
@@ -740,22 +748,22 @@
         <translation>Dangos ble i roi eich darlleniadau</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Vodrin</source>
         <translation>Vodrin</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Click to close</source>
         <translation>Cliciwch i gau</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Setup</source>
         <translation>Gosod</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Enter the values you found from the simulation</source>
         <translation>Rhowch y gwerthoedd a gawsoch o’r efelychiad</translation>
     </message>
@@ -766,49 +774,49 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
-        <location line="+33"/>
-        <location line="+26"/>
+        <location line="+38"/>
+        <location line="+32"/>
+        <location line="+25"/>
         <source>Oxygen Rate</source>
         <translation>Cyfradd Ocsigen</translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-94"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Candle</source>
         <translation>Cannwyll</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Lamp</source>
         <translation>Lamp</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Green</source>
         <translation>Gwyrdd</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Blue</source>
         <translation>Glas</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Red</source>
         <translation>Coch</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-284"/>
         <source>This is a picture</source>
         <translation>Llun yw hwn</translation>
     </message>
@@ -829,33 +837,36 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+30"/>
         <location line="+28"/>
+        <location line="+27"/>
         <source>Enter the values you found from the program</source>
         <translation>Rhowch y gwerthoedd a gawsoch o’r rhaglen</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-54"/>
         <source>Carbon Dioxide</source>
         <translation>Carbon Deuocsid</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+96"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>Nid yw &apos;%1&apos; yn gyfanrif dilys</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-191"/>
+        <location line="+236"/>
         <source>Hide Data Grid</source>
         <translation>Cuddio’r Grid</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-236"/>
+        <location line="+239"/>
         <source>Show Data Grid</source>
         <translation>Dangos y Grid</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-231"/>
+        <location line="+253"/>
         <source>Printing</source>
         <translation>Yn argraffu</translation>
     </message>
@@ -865,7 +876,7 @@
         <translation>Darlleniadau ar gyfer pob ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Darlleniadau ar gyfer pob lefel carbon deuocsid</translation>
     </message>
@@ -875,12 +886,12 @@
         <translation>Darlleniadau ar gyfer pob tymheredd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Readings for each distance</source>
         <translation>Darlleniadau ar gyfer pob pellter</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Oxygen rate for %1</source>
         <translation>Cyfradd ocsigen ar gyfer %1</translation>
     </message>
@@ -895,17 +906,17 @@
         <translation>Cyfradd ocsigen ar %1 °C</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Cyfradd ocsigen ar %1 cm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Graff cyfradd ocsigen yn erbyn ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Graff cyfradd ocsigen yn erbyn carbon deuocsid</translation>
     </message>
@@ -915,12 +926,12 @@
         <translation>Graff cyfradd ocsigen yn erbyn tymheredd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Graff cyfradd ocsigen yn erbyn pellter</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>level %1 </source>
         <translation>lefel %1 </translation>
     </message>
@@ -940,6 +951,7 @@
         <translation>Vodrin: yn ôl i’r efelychiad</translation>
     </message>
     <message>
+        <location line="-391"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>
@@ -959,7 +971,7 @@
         <translation>Vodrin - efelychiad o’r arbrawf ffotosynthesis gyda chwyn dŵr Canada.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
         <translation>Newidiwch y gosodiadau i weld yr effaith ar faint o ocsigen mae’r chwyn dŵr yn ei wneud.  Y rheolyddion yw’r botymau i fyny ac i lawr a’r bar llithro</translation>
     </message>
@@ -969,7 +981,7 @@
         <translation>Os pwyntiwch y llygoden at rywbeth, fe gewch neges help.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
         <translation>Mae’r graffiau y tu ôl i’r brif ffenestr: cliciwch arni i’w dangos a newid y gwerthoedd.  Mae 4 math o graff, yn dibynnu ar beth rydych yn ei newid.</translation>
     </message>

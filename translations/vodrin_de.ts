@@ -170,14 +170,14 @@
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+2"/>
         <source>Oxygen</source>
-        <translation>Sauerstoff</translation>
+        <translation>O₂-Rate</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>Rate %</source>
-        <translation>Rate %</translation>
+        <translation>in %</translation>
     </message>
     <message>
         <location line="-21"/>
@@ -249,6 +249,14 @@
         <location line="+9"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <location filename="../platform/errorreport.cpp" line="+20"/>
+        <source>Vodrin - Brenquist School</source>
+        <translation>Vodrin - Brenquist-Schule</translation>
     </message>
 </context>
 <context>
@@ -390,12 +398,12 @@
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Vodrin simulator program</source>
         <translation>Simulationsprogramm Vodrin</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Copyright © Brenquist School, Science Department.</source>
         <translation>Copyright © Brenquist-Schule, Fachbereich Naturwissenschaften.</translation>
     </message>
@@ -420,7 +428,7 @@
         <translation>Entstanden an der Brenquist-Schule für ihren Biologieunterricht.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>About Vodrin</source>
         <translation>Über Vodrin</translation>
     </message>
@@ -433,12 +441,12 @@
 <context>
     <name>TAboutCO2</name>
     <message>
-        <location filename="../dialogs/taboutco2.cpp" line="+9"/>
+        <location filename="../dialogs/taboutco2.cpp" line="+10"/>
         <source> About Carbon Dioxide</source>
         <translation> Über Kohlenstoffdioxid</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Plants use up carbon dioxide from the air or water around them.  Adding more should help the plant to live and create oxygen, but too much can damage the plant.</source>
         <translation>Pflanzen nehmen Kohlenstoffdioxid aus der Luft oder dem Wasser um sie herum auf.  Mehr davon sollte der Pflanze beim Leben und bei der Sauerstoffbildung helfen, aber zu viel kann ihr schaden.</translation>
     </message>
@@ -456,7 +464,7 @@
 <context>
     <name>TAboutLight</name>
     <message>
-        <location filename="../dialogs/taboutlight.cpp" line="+9"/>
+        <location filename="../dialogs/taboutlight.cpp" line="+10"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
@@ -479,12 +487,12 @@
 <context>
     <name>TAboutTemp</name>
     <message>
-        <location filename="../dialogs/tabouttemp.cpp" line="+14"/>
+        <location filename="../dialogs/tabouttemp.cpp" line="+15"/>
         <source>About Temperature</source>
         <translation>Über Temperatur</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Many chemical reactions &quot;go&quot; faster at higher temperatures.  This is generally true for photosynthesis, but not always.  Some bright light sources will also heat up the water.</source>
         <translation>Viele chemische Reaktionen „laufen“ bei höherer Temperatur schneller.  Das gilt meist auch für die Fotosynthese, aber nicht immer.  Manche hellen Lichtquellen erwärmen auch das Wasser.</translation>
     </message>
@@ -502,13 +510,13 @@
 <context>
     <name>TDisplay</name>
     <message>
-        <location filename="../simulation/tdisplay.cpp" line="+58"/>
-        <location line="+408"/>
+        <location filename="../simulation/tdisplay.cpp" line="+59"/>
+        <location line="+410"/>
         <source>Vodrin Simulator</source>
         <translation>Vodrin-Simulator</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-348"/>
         <source>Apparatus</source>
         <translation>Versuchsaufbau</translation>
     </message>
@@ -520,23 +528,23 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+378"/>
+        <location line="+381"/>
         <source>Thermometer</source>
         <translation>Thermometer</translation>
     </message>
     <message>
-        <location line="-369"/>
-        <location line="+318"/>
+        <location line="-372"/>
+        <location line="+320"/>
         <source>Oxygen rate</source>
         <translation>Sauer­stoff­bildung</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>Rate of oxygen production</source>
         <translation>Geschwindigkeit der Sauerstoffbildung</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source> Added Carbon         Dioxide:</source>
         <translation> Zugegebenes Kohlenstoffdioxid:</translation>
     </message>
@@ -573,7 +581,7 @@
         <translation>Klicke auf das Bild, um die Lichtquelle zu wechseln</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Lamp distance (cm):</source>
         <translation>Lampenabstand (cm):</translation>
     </message>
@@ -623,12 +631,12 @@
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Click for general advice</source>
         <translation>Klicken für allgemeine Tipps</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+241"/>
         <source>Added carbon dioxide</source>
         <translation>Zugegebenes Kohlenstoffdioxid</translation>
     </message>
@@ -639,12 +647,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Lamp distance</source>
         <translation>Lampenabstand</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Raise carbon dioxide</source>
         <translation>Mehr Kohlenstoffdioxid</translation>
     </message>
@@ -692,13 +700,13 @@
         <translation>Trage deine Messwerte in diese Felder ein</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+381"/>
+        <location line="+92"/>
+        <location line="+377"/>
         <source>Graph Form</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location line="-360"/>
+        <location line="-356"/>
         <source>Light source</source>
         <translation>Lichtquelle</translation>
     </message>
@@ -708,19 +716,19 @@
         <translation>Kohlenstoffdioxid</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+148"/>
+        <location line="+0"/>
+        <location line="+147"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+174"/>
+        <location line="-147"/>
+        <location line="+172"/>
         <source>Distance</source>
         <translation>Abstand</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-164"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -740,22 +748,22 @@
         <translation>Zeigt, wo du deine Messwerte einträgst</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Vodrin</source>
         <translation>Vodrin</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Click to close</source>
         <translation>Klicken zum Schließen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Setup</source>
         <translation>Drucker</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Enter the values you found from the simulation</source>
         <translation>Trage die Werte aus der Simulation ein</translation>
     </message>
@@ -766,49 +774,49 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
-        <location line="+33"/>
-        <location line="+26"/>
+        <location line="+38"/>
+        <location line="+32"/>
+        <location line="+25"/>
         <source>Oxygen Rate</source>
         <translation>Sauer­stoff­bildung</translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-94"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Candle</source>
         <translation>Kerze</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Lamp</source>
         <translation>Lampe</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Green</source>
         <translation>Grün</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Blue</source>
         <translation>Blau</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Red</source>
         <translation>Rot</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-284"/>
         <source>This is a picture</source>
         <translation>Das ist ein Bild</translation>
     </message>
@@ -829,33 +837,36 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+30"/>
         <location line="+28"/>
+        <location line="+27"/>
         <source>Enter the values you found from the program</source>
         <translation>Trage die Werte aus dem Programm ein</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-54"/>
         <source>Carbon Dioxide</source>
         <translation>Kohlen­stoff­dioxid</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+96"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-191"/>
+        <location line="+236"/>
         <source>Hide Data Grid</source>
         <translation>Tabelle ausblenden</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-236"/>
+        <location line="+239"/>
         <source>Show Data Grid</source>
         <translation>Tabelle einblenden</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-231"/>
+        <location line="+253"/>
         <source>Printing</source>
         <translation>Druckt</translation>
     </message>
@@ -865,7 +876,7 @@
         <translation>Messwerte für jede Lichtquelle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Messwerte für jede Kohlenstoffdioxid-Menge</translation>
     </message>
@@ -875,12 +886,12 @@
         <translation>Messwerte für jede Temperatur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Readings for each distance</source>
         <translation>Messwerte für jeden Abstand</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Oxygen rate for %1</source>
         <translation>Sauerstoffbildung bei %1</translation>
     </message>
@@ -895,17 +906,17 @@
         <translation>Sauerstoffbildung bei %1 °C</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Sauerstoffbildung bei %1 cm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Sauerstoffbildung und Lichtquelle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Sauerstoffbildung und Kohlenstoffdioxid</translation>
     </message>
@@ -915,12 +926,12 @@
         <translation>Sauerstoffbildung und Temperatur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Sauerstoffbildung und Abstand</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>level %1 </source>
         <translation>Stufe %1 </translation>
     </message>
@@ -940,6 +951,7 @@
         <translation>Vodrin: zurück zur Simulation</translation>
     </message>
     <message>
+        <location line="-391"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>
@@ -959,7 +971,7 @@
         <translation>Vodrin - eine Simulation des Fotosynthese-Versuchs mit der Wasserpest.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
         <translation>Ändere die Einstellungen und sieh, wie sich die Sauerstoffbildung der Wasserpest ändert.  Dazu gibt es Pfeiltasten und den Schieberegler</translation>
     </message>
@@ -969,7 +981,7 @@
         <translation>Zeigst du mit der Maus auf etwas, erscheint ein Hilfetext.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
         <translation>Die Diagramme liegen hinter dem Hauptfenster, klicke darauf, um sie nach vorn zu holen und Werte einzutragen.  Es gibt 4 Arten von Diagrammen, je nachdem, was du änderst.</translation>
     </message>

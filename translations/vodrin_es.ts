@@ -252,6 +252,14 @@
     </message>
 </context>
 <context>
+    <name>ErrorBox</name>
+    <message>
+        <location filename="../platform/errorreport.cpp" line="+20"/>
+        <source>Vodrin - Brenquist School</source>
+        <translation>Vodrin - Colegio Brenquist</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <location filename="../platform/core/checked.h" line="+41"/>
@@ -390,12 +398,12 @@
         <translation>Acerca</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Vodrin simulator program</source>
         <translation>Programa simulador Vodrin</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Copyright © Brenquist School, Science Department.</source>
         <translation>Copyright © Colegio Brenquist, Departamento de Ciencias.</translation>
     </message>
@@ -420,7 +428,7 @@
         <translation>Hecho en el Colegio Brenquist para sus clases de biología.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>About Vodrin</source>
         <translation>Acerca de Vodrin</translation>
     </message>
@@ -433,12 +441,12 @@
 <context>
     <name>TAboutCO2</name>
     <message>
-        <location filename="../dialogs/taboutco2.cpp" line="+9"/>
+        <location filename="../dialogs/taboutco2.cpp" line="+10"/>
         <source> About Carbon Dioxide</source>
         <translation> Acerca del dióxido de carbono</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Plants use up carbon dioxide from the air or water around them.  Adding more should help the plant to live and create oxygen, but too much can damage the plant.</source>
         <translation>Las plantas toman dióxido de carbono del aire o del agua que las rodea.  Añadir más debería ayudar a la planta a vivir y a producir oxígeno, pero demasiado puede dañarla.</translation>
     </message>
@@ -456,7 +464,7 @@
 <context>
     <name>TAboutLight</name>
     <message>
-        <location filename="../dialogs/taboutlight.cpp" line="+9"/>
+        <location filename="../dialogs/taboutlight.cpp" line="+10"/>
         <source>About</source>
         <translation>Acerca</translation>
     </message>
@@ -479,12 +487,12 @@
 <context>
     <name>TAboutTemp</name>
     <message>
-        <location filename="../dialogs/tabouttemp.cpp" line="+14"/>
+        <location filename="../dialogs/tabouttemp.cpp" line="+15"/>
         <source>About Temperature</source>
         <translation>Acerca de la temperatura</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Many chemical reactions &quot;go&quot; faster at higher temperatures.  This is generally true for photosynthesis, but not always.  Some bright light sources will also heat up the water.</source>
         <translation>Muchas reacciones químicas &quot;van&quot; más rápido a temperaturas más altas.  Suele pasar también con la fotosíntesis, pero no siempre.  Algunas fuentes de luz intensas también calientan el agua.</translation>
     </message>
@@ -502,13 +510,13 @@
 <context>
     <name>TDisplay</name>
     <message>
-        <location filename="../simulation/tdisplay.cpp" line="+58"/>
-        <location line="+408"/>
+        <location filename="../simulation/tdisplay.cpp" line="+59"/>
+        <location line="+410"/>
         <source>Vodrin Simulator</source>
         <translation>Simulador Vodrin</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-348"/>
         <source>Apparatus</source>
         <translation>Montaje</translation>
     </message>
@@ -520,23 +528,23 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+378"/>
+        <location line="+381"/>
         <source>Thermometer</source>
         <translation>Termómetro</translation>
     </message>
     <message>
-        <location line="-369"/>
-        <location line="+318"/>
+        <location line="-372"/>
+        <location line="+320"/>
         <source>Oxygen rate</source>
         <translation>Ritmo de oxígeno</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>Rate of oxygen production</source>
         <translation>Ritmo de producción de oxígeno</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source> Added Carbon         Dioxide:</source>
         <translation> Dióxido de carbono añadido:</translation>
     </message>
@@ -573,7 +581,7 @@
         <translation>Haz clic en el dibujo para cambiar la fuente de luz</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Lamp distance (cm):</source>
         <translation>Distancia lámpara (cm):</translation>
     </message>
@@ -623,12 +631,12 @@
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Click for general advice</source>
         <translation>Haz clic para ver consejos generales</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+241"/>
         <source>Added carbon dioxide</source>
         <translation>Dióxido de carbono añadido</translation>
     </message>
@@ -639,12 +647,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Lamp distance</source>
         <translation>Distancia de la lámpara</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Raise carbon dioxide</source>
         <translation>Subir el dióxido de carbono</translation>
     </message>
@@ -692,13 +700,13 @@
         <translation>Escribe tus medidas en estas casillas</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+381"/>
+        <location line="+92"/>
+        <location line="+377"/>
         <source>Graph Form</source>
         <translation>Gráficas</translation>
     </message>
     <message>
-        <location line="-360"/>
+        <location line="-356"/>
         <source>Light source</source>
         <translation>Fuente de luz</translation>
     </message>
@@ -708,19 +716,19 @@
         <translation>Dióxido de carbono</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+148"/>
+        <location line="+0"/>
+        <location line="+147"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+174"/>
+        <location line="-147"/>
+        <location line="+172"/>
         <source>Distance</source>
         <translation>Distancia</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-164"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -740,22 +748,22 @@
         <translation>Muestra dónde escribir tus medidas</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Vodrin</source>
         <translation>Vodrin</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Click to close</source>
         <translation>Haz clic para cerrar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Setup</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Enter the values you found from the simulation</source>
         <translation>Escribe los valores que obtuviste en la simulación</translation>
     </message>
@@ -766,49 +774,49 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
-        <location line="+33"/>
-        <location line="+26"/>
+        <location line="+38"/>
+        <location line="+32"/>
+        <location line="+25"/>
         <source>Oxygen Rate</source>
         <translation>Ritmo de oxígeno</translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-94"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Candle</source>
         <translation>Vela</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Lamp</source>
         <translation>Lámpara</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Green</source>
         <translation>Verde</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Blue</source>
         <translation>Azul</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Red</source>
         <translation>Roja</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-284"/>
         <source>This is a picture</source>
         <translation>Esto es un dibujo</translation>
     </message>
@@ -829,33 +837,36 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+30"/>
         <location line="+28"/>
+        <location line="+27"/>
         <source>Enter the values you found from the program</source>
         <translation>Escribe los valores que obtuviste en el programa</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-54"/>
         <source>Carbon Dioxide</source>
         <translation>Dióxido de carbono</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+96"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; no es un número entero válido</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-191"/>
+        <location line="+236"/>
         <source>Hide Data Grid</source>
         <translation>Ocultar tabla</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-236"/>
+        <location line="+239"/>
         <source>Show Data Grid</source>
         <translation>Mostrar tabla</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-231"/>
+        <location line="+253"/>
         <source>Printing</source>
         <translation>Imprimiendo</translation>
     </message>
@@ -865,7 +876,7 @@
         <translation>Medidas para cada fuente de luz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Medidas para cada nivel de dióxido de carbono</translation>
     </message>
@@ -875,12 +886,12 @@
         <translation>Medidas para cada temperatura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Readings for each distance</source>
         <translation>Medidas para cada distancia</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Oxygen rate for %1</source>
         <translation>Ritmo de oxígeno con %1</translation>
     </message>
@@ -895,17 +906,17 @@
         <translation>Ritmo de oxígeno a %1 °C</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Ritmo de oxígeno a %1 cm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Producción de oxígeno según la fuente de luz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Producción de oxígeno según el dióxido de carbono</translation>
     </message>
@@ -915,12 +926,12 @@
         <translation>Producción de oxígeno según la temperatura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Producción de oxígeno según la distancia</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>level %1 </source>
         <translation>nivel %1 </translation>
     </message>
@@ -940,6 +951,7 @@
         <translation>Vodrin: volver a la simulación</translation>
     </message>
     <message>
+        <location line="-391"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>
@@ -959,7 +971,7 @@
         <translation>Vodrin - una simulación del experimento de fotosíntesis con elodea.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
         <translation>Cambia los ajustes para ver cómo cambia el oxígeno que produce la elodea.  Se maneja con los botones de flechas y la barra deslizante</translation>
     </message>
@@ -969,7 +981,7 @@
         <translation>Si señalas algo con el ratón, verás un mensaje de ayuda.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
         <translation>Las gráficas están detrás de la ventana principal: haz clic en ellas para verlas y cambiar los valores.  Hay 4 tipos de gráfica, según lo que cambies.</translation>
     </message>

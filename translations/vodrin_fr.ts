@@ -252,6 +252,14 @@
     </message>
 </context>
 <context>
+    <name>ErrorBox</name>
+    <message>
+        <location filename="../platform/errorreport.cpp" line="+20"/>
+        <source>Vodrin - Brenquist School</source>
+        <translation>Vodrin - École Brenquist</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <location filename="../platform/core/checked.h" line="+41"/>
@@ -390,12 +398,12 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Vodrin simulator program</source>
         <translation>Simulateur Vodrin</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Copyright © Brenquist School, Science Department.</source>
         <translation>Copyright © École Brenquist, département de sciences.</translation>
     </message>
@@ -420,7 +428,7 @@
         <translation>Réalisé à l’école Brenquist pour ses cours de SVT.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>About Vodrin</source>
         <translation>À propos de Vodrin</translation>
     </message>
@@ -433,12 +441,12 @@
 <context>
     <name>TAboutCO2</name>
     <message>
-        <location filename="../dialogs/taboutco2.cpp" line="+9"/>
+        <location filename="../dialogs/taboutco2.cpp" line="+10"/>
         <source> About Carbon Dioxide</source>
         <translation> À propos du dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Plants use up carbon dioxide from the air or water around them.  Adding more should help the plant to live and create oxygen, but too much can damage the plant.</source>
         <translation>Les plantes consomment le dioxyde de carbone de l’air ou de l’eau qui les entoure.  En ajouter devrait aider la plante à vivre et à produire de l’oxygène, mais trop peut l’abîmer.</translation>
     </message>
@@ -456,7 +464,7 @@
 <context>
     <name>TAboutLight</name>
     <message>
-        <location filename="../dialogs/taboutlight.cpp" line="+9"/>
+        <location filename="../dialogs/taboutlight.cpp" line="+10"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -479,12 +487,12 @@
 <context>
     <name>TAboutTemp</name>
     <message>
-        <location filename="../dialogs/tabouttemp.cpp" line="+14"/>
+        <location filename="../dialogs/tabouttemp.cpp" line="+15"/>
         <source>About Temperature</source>
         <translation>À propos de la température</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Many chemical reactions &quot;go&quot; faster at higher temperatures.  This is generally true for photosynthesis, but not always.  Some bright light sources will also heat up the water.</source>
         <translation>Beaucoup de réactions chimiques « vont » plus vite quand il fait plus chaud.  C’est en général vrai pour la photosynthèse, mais pas toujours.  Certaines lampes puissantes chauffent aussi l’eau.</translation>
     </message>
@@ -502,13 +510,13 @@
 <context>
     <name>TDisplay</name>
     <message>
-        <location filename="../simulation/tdisplay.cpp" line="+58"/>
-        <location line="+408"/>
+        <location filename="../simulation/tdisplay.cpp" line="+59"/>
+        <location line="+410"/>
         <source>Vodrin Simulator</source>
         <translation>Simulateur Vodrin</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-348"/>
         <source>Apparatus</source>
         <translation>Montage</translation>
     </message>
@@ -520,23 +528,23 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+378"/>
+        <location line="+381"/>
         <source>Thermometer</source>
         <translation>Thermomètre</translation>
     </message>
     <message>
-        <location line="-369"/>
-        <location line="+318"/>
+        <location line="-372"/>
+        <location line="+320"/>
         <source>Oxygen rate</source>
         <translation>Débit d’oxygène</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>Rate of oxygen production</source>
         <translation>Vitesse de production d’oxygène</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source> Added Carbon         Dioxide:</source>
         <translation> Dioxyde de carbone ajouté :</translation>
     </message>
@@ -573,7 +581,7 @@
         <translation>Clique sur l’image pour changer de source de lumière</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Lamp distance (cm):</source>
         <translation>Distance lampe (cm) :</translation>
     </message>
@@ -623,12 +631,12 @@
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Click for general advice</source>
         <translation>Clique pour des conseils généraux</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+241"/>
         <source>Added carbon dioxide</source>
         <translation>Dioxyde de carbone ajouté</translation>
     </message>
@@ -639,12 +647,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Lamp distance</source>
         <translation>Distance de la lampe</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Raise carbon dioxide</source>
         <translation>Augmenter le dioxyde de carbone</translation>
     </message>
@@ -692,13 +700,13 @@
         <translation>Écris tes mesures dans ces cases</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+381"/>
+        <location line="+92"/>
+        <location line="+377"/>
         <source>Graph Form</source>
         <translation>Graphiques</translation>
     </message>
     <message>
-        <location line="-360"/>
+        <location line="-356"/>
         <source>Light source</source>
         <translation>Source de lumière</translation>
     </message>
@@ -708,19 +716,19 @@
         <translation>Dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+148"/>
+        <location line="+0"/>
+        <location line="+147"/>
         <source>Temperature</source>
         <translation>Température</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+174"/>
+        <location line="-147"/>
+        <location line="+172"/>
         <source>Distance</source>
         <translation>Distance</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-164"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -740,22 +748,22 @@
         <translation>Montre où écrire tes mesures</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Vodrin</source>
         <translation>Vodrin</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Click to close</source>
         <translation>Clique pour fermer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Setup</source>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Enter the values you found from the simulation</source>
         <translation>Écris les valeurs trouvées dans la simulation</translation>
     </message>
@@ -766,49 +774,49 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
-        <location line="+33"/>
-        <location line="+26"/>
+        <location line="+38"/>
+        <location line="+32"/>
+        <location line="+25"/>
         <source>Oxygen Rate</source>
         <translation>Débit d’oxygène</translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-94"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Candle</source>
         <translation>Bougie</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Lamp</source>
         <translation>Lampe</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Green</source>
         <translation>Verte</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Blue</source>
         <translation>Bleue</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Red</source>
         <translation>Rouge</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-284"/>
         <source>This is a picture</source>
         <translation>Ceci est une image</translation>
     </message>
@@ -829,33 +837,36 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+30"/>
         <location line="+28"/>
+        <location line="+27"/>
         <source>Enter the values you found from the program</source>
         <translation>Écris les valeurs trouvées dans le programme</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-54"/>
         <source>Carbon Dioxide</source>
         <translation>Dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+96"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n’est pas un nombre entier valide</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-191"/>
+        <location line="+236"/>
         <source>Hide Data Grid</source>
         <translation>Masquer le tableau</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-236"/>
+        <location line="+239"/>
         <source>Show Data Grid</source>
         <translation>Afficher le tableau</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-231"/>
+        <location line="+253"/>
         <source>Printing</source>
         <translation>Impression</translation>
     </message>
@@ -865,7 +876,7 @@
         <translation>Mesures pour chaque source de lumière</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Mesures pour chaque niveau de dioxyde de carbone</translation>
     </message>
@@ -875,12 +886,12 @@
         <translation>Mesures pour chaque température</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Readings for each distance</source>
         <translation>Mesures pour chaque distance</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Oxygen rate for %1</source>
         <translation>Débit d’oxygène pour %1</translation>
     </message>
@@ -895,17 +906,17 @@
         <translation>Débit d’oxygène à %1 °C</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Débit d’oxygène à %1 cm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Production d’oxygène selon la source de lumière</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Production d’oxygène selon le dioxyde de carbone</translation>
     </message>
@@ -915,12 +926,12 @@
         <translation>Production d’oxygène selon la température</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Production d’oxygène selon la distance</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>level %1 </source>
         <translation>niveau %1 </translation>
     </message>
@@ -940,6 +951,7 @@
         <translation>Vodrin : retour à la simulation</translation>
     </message>
     <message>
+        <location line="-391"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>
@@ -959,7 +971,7 @@
         <translation>Vodrin - une simulation de l’expérience de photosynthèse avec l’élodée du Canada.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
         <translation>Change les réglages pour voir l’effet sur l’oxygène produit par l’élodée.  On règle avec les boutons à flèches et le curseur</translation>
     </message>
@@ -969,7 +981,7 @@
         <translation>Si tu pointes la souris sur quelque chose, une aide s’affiche.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
         <translation>Les graphiques sont derrière la fenêtre principale, clique dessus pour les afficher et changer les valeurs.  Il y a 4 sortes de graphiques, selon ce que tu changes.</translation>
     </message>

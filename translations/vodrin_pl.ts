@@ -252,6 +252,14 @@
     </message>
 </context>
 <context>
+    <name>ErrorBox</name>
+    <message>
+        <location filename="../platform/errorreport.cpp" line="+20"/>
+        <source>Vodrin - Brenquist School</source>
+        <translation>Vodrin - Szkoła Brenquist</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <location filename="../platform/core/checked.h" line="+41"/>
@@ -390,12 +398,12 @@
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Vodrin simulator program</source>
         <translation>Program symulacyjny Vodrin</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Copyright © Brenquist School, Science Department.</source>
         <translation>Copyright © Szkoła Brenquist, Wydział Przyrody.</translation>
     </message>
@@ -420,7 +428,7 @@
         <translation>Stworzony w Szkole Brenquist na lekcje biologii.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>About Vodrin</source>
         <translation>O programie Vodrin</translation>
     </message>
@@ -433,12 +441,12 @@
 <context>
     <name>TAboutCO2</name>
     <message>
-        <location filename="../dialogs/taboutco2.cpp" line="+9"/>
+        <location filename="../dialogs/taboutco2.cpp" line="+10"/>
         <source> About Carbon Dioxide</source>
         <translation> O dwutlenku węgla</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Plants use up carbon dioxide from the air or water around them.  Adding more should help the plant to live and create oxygen, but too much can damage the plant.</source>
         <translation>Rośliny pobierają dwutlenek węgla z powietrza lub wody wokół nich.  Dodanie go powinno pomóc roślinie żyć i wytwarzać tlen, ale zbyt dużo może jej zaszkodzić.</translation>
     </message>
@@ -456,7 +464,7 @@
 <context>
     <name>TAboutLight</name>
     <message>
-        <location filename="../dialogs/taboutlight.cpp" line="+9"/>
+        <location filename="../dialogs/taboutlight.cpp" line="+10"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
@@ -479,12 +487,12 @@
 <context>
     <name>TAboutTemp</name>
     <message>
-        <location filename="../dialogs/tabouttemp.cpp" line="+14"/>
+        <location filename="../dialogs/tabouttemp.cpp" line="+15"/>
         <source>About Temperature</source>
         <translation>O temperaturze</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Many chemical reactions &quot;go&quot; faster at higher temperatures.  This is generally true for photosynthesis, but not always.  Some bright light sources will also heat up the water.</source>
         <translation>Wiele reakcji chemicznych „idzie” szybciej w wyższej temperaturze.  Zwykle dotyczy to też fotosyntezy, ale nie zawsze.  Niektóre jasne źródła światła ogrzewają też wodę.</translation>
     </message>
@@ -502,13 +510,13 @@
 <context>
     <name>TDisplay</name>
     <message>
-        <location filename="../simulation/tdisplay.cpp" line="+58"/>
-        <location line="+408"/>
+        <location filename="../simulation/tdisplay.cpp" line="+59"/>
+        <location line="+410"/>
         <source>Vodrin Simulator</source>
         <translation>Symulator Vodrin</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-348"/>
         <source>Apparatus</source>
         <translation>Zestaw doświadczalny</translation>
     </message>
@@ -520,23 +528,23 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+378"/>
+        <location line="+381"/>
         <source>Thermometer</source>
         <translation>Termometr</translation>
     </message>
     <message>
-        <location line="-369"/>
-        <location line="+318"/>
+        <location line="-372"/>
+        <location line="+320"/>
         <source>Oxygen rate</source>
         <translation>Wydzielanie tlenu</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>Rate of oxygen production</source>
         <translation>Tempo wydzielania tlenu</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source> Added Carbon         Dioxide:</source>
         <translation> Dodany dwutlenek węgla:</translation>
     </message>
@@ -573,7 +581,7 @@
         <translation>Kliknij obrazek, aby zmienić źródło światła</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Lamp distance (cm):</source>
         <translation>Odległość lampy (cm):</translation>
     </message>
@@ -623,12 +631,12 @@
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Click for general advice</source>
         <translation>Kliknij, aby zobaczyć ogólne wskazówki</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+241"/>
         <source>Added carbon dioxide</source>
         <translation>Dodany dwutlenek węgla</translation>
     </message>
@@ -639,12 +647,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Lamp distance</source>
         <translation>Odległość lampy</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Raise carbon dioxide</source>
         <translation>Zwiększ dwutlenek węgla</translation>
     </message>
@@ -692,13 +700,13 @@
         <translation>Wpisz wyniki pomiarów w te pola</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+381"/>
+        <location line="+92"/>
+        <location line="+377"/>
         <source>Graph Form</source>
         <translation>Wykresy</translation>
     </message>
     <message>
-        <location line="-360"/>
+        <location line="-356"/>
         <source>Light source</source>
         <translation>Źródło światła</translation>
     </message>
@@ -708,19 +716,19 @@
         <translation>Dwutlenek węgla</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+148"/>
+        <location line="+0"/>
+        <location line="+147"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+174"/>
+        <location line="-147"/>
+        <location line="+172"/>
         <source>Distance</source>
         <translation>Odległość</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-164"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
@@ -740,22 +748,22 @@
         <translation>Pokaż miejsca na wyniki pomiarów</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Vodrin</source>
         <translation>Vodrin</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Click to close</source>
         <translation>Kliknij, aby zamknąć</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Setup</source>
         <translation>Ustaw</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Enter the values you found from the simulation</source>
         <translation>Wpisz wartości odczytane z symulacji</translation>
     </message>
@@ -766,49 +774,49 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
-        <location line="+33"/>
-        <location line="+26"/>
+        <location line="+38"/>
+        <location line="+32"/>
+        <location line="+25"/>
         <source>Oxygen Rate</source>
         <translation>Wydzielanie tlenu</translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-94"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Candle</source>
         <translation>Świeca</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Lamp</source>
         <translation>Lampa</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Green</source>
         <translation>Zielone</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Blue</source>
         <translation>Niebieskie</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-306"/>
+        <location line="+284"/>
+        <location line="+22"/>
         <source>Red</source>
         <translation>Czerwone</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-284"/>
         <source>This is a picture</source>
         <translation>To jest obrazek</translation>
     </message>
@@ -829,33 +837,36 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+30"/>
         <location line="+28"/>
+        <location line="+27"/>
         <source>Enter the values you found from the program</source>
         <translation>Wpisz wartości odczytane z programu</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-54"/>
         <source>Carbon Dioxide</source>
         <translation>Dwutlenek węgla</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+96"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; nie jest poprawną liczbą całkowitą</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-191"/>
+        <location line="+236"/>
         <source>Hide Data Grid</source>
         <translation>Ukryj tabelę</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-236"/>
+        <location line="+239"/>
         <source>Show Data Grid</source>
         <translation>Pokaż tabelę</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-231"/>
+        <location line="+253"/>
         <source>Printing</source>
         <translation>Drukowanie</translation>
     </message>
@@ -865,7 +876,7 @@
         <translation>Wyniki dla każdego źródła światła</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Wyniki dla każdego poziomu dwutlenku węgla</translation>
     </message>
@@ -875,12 +886,12 @@
         <translation>Wyniki dla każdej temperatury</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Readings for each distance</source>
         <translation>Wyniki dla każdej odległości</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Oxygen rate for %1</source>
         <translation>Wydzielanie tlenu: %1</translation>
     </message>
@@ -895,17 +906,17 @@
         <translation>Wydzielanie tlenu przy %1 °C</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Wydzielanie tlenu przy %1 cm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Wydzielanie tlenu a źródło światła</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Wydzielanie tlenu a dwutlenek węgla</translation>
     </message>
@@ -915,12 +926,12 @@
         <translation>Wydzielanie tlenu a temperatura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Wydzielanie tlenu a odległość</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>level %1 </source>
         <translation>poziom %1 </translation>
     </message>
@@ -940,6 +951,7 @@
         <translation>Vodrin: powrót do symulacji</translation>
     </message>
     <message>
+        <location line="-391"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>
@@ -959,7 +971,7 @@
         <translation>Vodrin - symulacja doświadczenia z fotosyntezą moczarki kanadyjskiej.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
         <translation>Zmieniaj ustawienia i zobacz, jak wpływają na wydzielanie tlenu przez moczarkę.  Służą do tego przyciski ze strzałkami i suwak</translation>
     </message>
@@ -969,7 +981,7 @@
         <translation>Gdy wskażesz coś myszą, zobaczysz podpowiedź.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
         <translation>Okno wykresów jest za głównym oknem: kliknij je, aby je pokazać i wpisać wartości.  Są 4 rodzaje wykresów, zależnie od tego, co zmieniasz.</translation>
     </message>
