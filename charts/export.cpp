@@ -1,5 +1,7 @@
 #include "export.h"
 
+#include "chartstext.h"
+
 #include "printing.h"
 #include "readings.h"
 #include "tgform.h"
@@ -37,17 +39,17 @@ SaveDialog* installed = nullptr;
 // which gives a bare name its suffix.
 QString pngFilter()
 {
-    return QCoreApplication::translate("ChartMenu", "PNG picture (*.png)");
+    return ChartMenu::tr("PNG picture (*.png)");
 }
 
 QString pdfFilter()
 {
-    return QCoreApplication::translate("ChartMenu", "PDF document (*.pdf)");
+    return ChartMenu::tr("PDF document (*.pdf)");
 }
 
 QString csvFilter()
 {
-    return QCoreApplication::translate("ChartMenu", "CSV table (*.csv)");
+    return ChartMenu::tr("CSV table (*.csv)");
 }
 
 // The printed page has one design unit per printer pixel at this resolution
@@ -76,8 +78,8 @@ bool isPdf(const SaveChoice& choice)
 
 PlatformError saveError(const QString& what, const QString& fileName, const QString& reason)
 {
-    return PlatformError(
-        QCoreApplication::translate("SaveFile", "%1 could not be saved as %2: %3").arg(what, QDir::toNativeSeparators(fileName), reason));
+    return PlatformError(QCoreApplication::translate("SaveFile", "%1 could not be saved as %2: %3")
+                             .arg(what, QDir::toNativeSeparators(fileName), reason));
 }
 
 QString csvField(const QString& field)
@@ -136,30 +138,31 @@ SaveChoice FileSaveDialog::choose(QWidget* parent, const QString& caption, const
 
 QList<QStringList> readingsTable(int tab)
 {
-    const QString rate = QCoreApplication::translate("ChartMenu", "Oxygen rate (%)");
+    const QString rate = ChartMenu::tr("Oxygen rate (%)");
     QList<QStringList> table;
     switch (tab) {
     case 0: {
-        table.append({QCoreApplication::translate("ChartMenu", "Light source"), rate});
-        const std::array<const char*, 5> sources{QT_TRANSLATE_NOOP("Charts", "Candle"), QT_TRANSLATE_NOOP("Charts", "White"),
-                                                 QT_TRANSLATE_NOOP("Charts", "Green"), QT_TRANSLATE_NOOP("Charts", "Blue"),
-                                                 QT_TRANSLATE_NOOP("Charts", "Red")};
+        table.append({ChartMenu::tr("Light source"), rate});
+        const std::array<const char*, 5> sources{
+            QT_TRANSLATE_NOOP("Charts", "Candle"), QT_TRANSLATE_NOOP("Charts", "White"),
+            QT_TRANSLATE_NOOP("Charts", "Green"), QT_TRANSLATE_NOOP("Charts", "Blue"),
+            QT_TRANSLATE_NOOP("Charts", "Red")};
         for (int k = 0; k < 5; ++k)
-            table.append({QCoreApplication::translate("Charts", sources[std::size_t(k)]), QString::number(LightReadings[k])});
+            table.append({Charts::tr(sources[std::size_t(k)]), QString::number(LightReadings[k])});
         break;
     }
     case 1:
-        table.append({QCoreApplication::translate("ChartMenu", "Carbon dioxide (arbitrary units)"), rate});
+        table.append({ChartMenu::tr("Carbon dioxide (arbitrary units)"), rate});
         for (int k = 0; k <= 10; ++k)
             table.append({QString::number(k), QString::number(Co2Readings[k])});
         break;
     case 2:
-        table.append({QCoreApplication::translate("ChartMenu", "Temperature (C)"), rate});
+        table.append({ChartMenu::tr("Temperature (C)"), rate});
         for (int k = 0; k < 9; ++k)
             table.append({QString::number(5 + 5 * k), QString::number(TempReadings[k])});
         break;
     case 3:
-        table.append({QCoreApplication::translate("ChartMenu", "Distance (cm)"), rate});
+        table.append({ChartMenu::tr("Distance (cm)"), rate});
         for (int k = 0; k < 12; ++k)
             table.append({QString::number(DistSteps[k]), QString::number(DistReadings[k])});
         break;
@@ -200,8 +203,8 @@ void saveChartPicture(const QImage& chart, const QString& fileName)
     png.open(QIODevice::WriteOnly);
     QImageWriter writer(&png, "png");
     if (!writer.write(chart))
-        throw saveError(QCoreApplication::translate("ChartMenu", "The chart"), fileName, writer.errorString());
-    saveWholeFile(fileName, png.data(), QCoreApplication::translate("ChartMenu", "The chart"));
+        throw saveError(ChartMenu::tr("The chart"), fileName, writer.errorString());
+    saveWholeFile(fileName, png.data(), ChartMenu::tr("The chart"));
 }
 
 void saveChartPage(int tab, const QString& fileName, const QPageSize& paper)
@@ -222,19 +225,19 @@ void saveChartPage(int tab, const QString& fileName, const QPageSize& paper)
                                          QPageLayout::Point));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw saveError(QCoreApplication::translate("ChartMenu", "The chart"), fileName, QCoreApplication::translate("ChartMenu", "the page could not be begun"));
+            throw saveError(ChartMenu::tr("The chart"), fileName, ChartMenu::tr("the page could not be begun"));
         PainterPageCanvas canvas(painter);
         // The page as a 300 dpi printer prints it with the print scale 1.
         charts[std::size_t(tab)](canvas, 1);
         if (!painter.end())
-            throw saveError(QCoreApplication::translate("ChartMenu", "The chart"), fileName, QCoreApplication::translate("ChartMenu", "the page could not be finished"));
+            throw saveError(ChartMenu::tr("The chart"), fileName, ChartMenu::tr("the page could not be finished"));
     }
-    saveWholeFile(fileName, pdf.data(), QCoreApplication::translate("ChartMenu", "The chart"));
+    saveWholeFile(fileName, pdf.data(), ChartMenu::tr("The chart"));
 }
 
 void saveReadings(int tab, const QString& fileName)
 {
-    saveWholeFile(fileName, commaSeparated(readingsTable(tab)).toUtf8(), QCoreApplication::translate("ChartMenu", "The readings"));
+    saveWholeFile(fileName, commaSeparated(readingsTable(tab)).toUtf8(), ChartMenu::tr("The readings"));
 }
 
 ChartMenu::ChartMenu(TGForm* form) : QObject(form), m_form(form), m_menu(new QMenu(form))

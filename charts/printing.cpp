@@ -1,13 +1,13 @@
 #include "printing.h"
 
+#include "chartstext.h"
+
 #include "readings.h"
 
 #include "checked.h"
 #include "controls.h"
 #include "errors.h"
 #include "pagecanvas.h"
-
-#include <QCoreApplication>
 
 #include <array>
 
@@ -73,8 +73,8 @@ void drawLineFrame(Page& p, const LineChart& chart, auto tickX)
     p.c.setFontSize(chart.titleSize);
     p.text(chart.titleX, 40, chart.title);
     p.c.setFontSize(chart.labelSize);
-    p.text(chart.captionX, 400, QCoreApplication::translate("Charts", "Oxygen"));
-    p.text(chart.captionX, 480, QCoreApplication::translate("Charts", "Rate %"));
+    p.text(chart.captionX, 400, Charts::tr("Oxygen"));
+    p.text(chart.captionX, 480, Charts::tr("Rate %"));
     p.text(1000, 1400, chart.axisCaption);
 
     for (int i = 0; i < chart.ticks; ++i) {
@@ -111,7 +111,7 @@ void printLightChart(PageCanvas& canvas, int scale)
     p.moveTo(400, 80);
     p.lineTo(400, 1280);
     p.lineTo(2000, 1280);
-    p.text(500, 20, QCoreApplication::translate("Charts", "Plot of oxygen rate against light source"));
+    p.text(500, 20, Charts::tr("Plot of oxygen rate against light source"));
 
     p.c.setFontSize(10);
     p.c.setPenColour(Colour::Black);
@@ -130,9 +130,9 @@ void printLightChart(PageCanvas& canvas, int scale)
         {QT_TRANSLATE_NOOP("Charts", "Red"), 1700, 1640, 1860, Colour::Red},
     }};
     for (const Bar& bar : bars)
-        p.text(bar.labelX, 1340, QCoreApplication::translate("Charts", bar.label));
-    p.text(50, 400, QCoreApplication::translate("Charts", "Oxygen"));
-    p.text(50, 480, QCoreApplication::translate("Charts", "Rate %"));
+        p.text(bar.labelX, 1340, Charts::tr(bar.label));
+    p.text(50, 400, Charts::tr("Oxygen"));
+    p.text(50, 480, Charts::tr("Rate %"));
 
     // Each tick is thickened by a stroke one printer pixel to either side.
     for (int i = 0; i <= 5; ++i) {
@@ -174,9 +174,9 @@ void printCo2Chart(PageCanvas& canvas, int scale)
 {
     Page p(canvas, scale);
     const LineChart chart{.axisX = 400, .titleSize = 13,
-                          .title = QCoreApplication::translate("Charts", "Plot of oxygen rate against carbon dioxide"), .titleX = 550,
+                          .title = Charts::tr("Plot of oxygen rate against carbon dioxide"), .titleX = 550,
                           .labelSize = 10, .captionX = 50,
-                          .axisCaption = QCoreApplication::translate("Charts", "Carbon dioxide level (arbitrary units)"), .ticks = 11,
+                          .axisCaption = Charts::tr("Carbon dioxide level (arbitrary units)"), .ticks = 11,
                           .tickEnd = 1315, .tickLabelStep = 1, .labelShift = 15, .labelY = 1360,
                           .percentShift = 24, .percentTickFrom = 380, .colour = Colour::Olive, .halfSide = 5};
     drawLineFrame(p, chart, [&p](int i) { return p.at(140 * i + 400); });
@@ -195,8 +195,8 @@ void printTempChart(PageCanvas& canvas, int scale)
 {
     Page p(canvas, scale);
     const LineChart chart{.axisX = 400, .titleSize = 13,
-                          .title = QCoreApplication::translate("Charts", "Plot of oxygen rate against temperature"), .titleX = 600,
-                          .labelSize = 10, .captionX = 50, .axisCaption = QCoreApplication::translate("Charts", "temperature (C)"),
+                          .title = Charts::tr("Plot of oxygen rate against temperature"), .titleX = 600,
+                          .labelSize = 10, .captionX = 50, .axisCaption = Charts::tr("temperature (C)"),
                           .ticks = 11, .tickEnd = 1315, .tickLabelStep = 5, .labelShift = 25, .labelY = 1360,
                           .percentShift = 24, .percentTickFrom = 380, .colour = Colour::Blue, .halfSide = 5};
     drawLineFrame(p, chart, [&p](int i) { return p.at(160 * i + 400); });
@@ -216,9 +216,9 @@ void printDistChart(PageCanvas& canvas, int scale)
     // The only chart whose text grows with the scale. Its vertical axis stands
     // at 500 while its scales are laid out from 400.
     const LineChart chart{.axisX = 500, .titleSize = checked::mul(10, scale),
-                          .title = QCoreApplication::translate("Charts", "Plot of oxygen rate against light intensity"), .titleX = 600,
+                          .title = Charts::tr("Plot of oxygen rate against light intensity"), .titleX = 600,
                           .labelSize = checked::mul(8, scale), .captionX = 0,
-                          .axisCaption = QCoreApplication::translate("Charts", "distance(cm)"), .ticks = 16, .tickEnd = 1320,
+                          .axisCaption = Charts::tr("distance(cm)"), .ticks = 16, .tickEnd = 1320,
                           .tickLabelStep = 10, .labelShift = 30, .labelY = 1340, .percentShift = 25,
                           .percentTickFrom = 375, .colour = Colour::Red, .halfSide = 4};
     // 150 cm over 1600 units: the ticks fall between whole units, so they are

@@ -109,7 +109,8 @@ QString panelHint()
 // A grid panel: a coloured field with a raised one-pixel bevel.
 class GridPanel : public QWidget {
 public:
-    GridPanel(QWidget* parent, const QString& name, QRect rect, QColor colour) : QWidget(parent), m_colour(colour)
+    GridPanel(QWidget* parent, const QString& name, QRect rect, QColor colour)
+        : QWidget(parent), m_colour(colour)
     {
         setObjectName(name);
         setGeometry(rect);
@@ -216,7 +217,8 @@ TGForm::TGForm()
     Tab2->setUsesScrollButtons(false);
     Tab2->setElideMode(Qt::ElideNone);
     Tab2->setDrawBase(true);
-    const QStringList tabs = {tr("Light source"), tr("Carbon dioxide"), tr("Temperature"), tr("Distance")};
+    const QStringList tabs = {tr("Light source"), tr("Carbon dioxide"),
+                              tr("Temperature"), tr("Distance")};
     // The strip was designed for a 16 px face narrower than the ones Debian
     // has; where the four tabs would not fit, their captions get smaller.
     Tab2->setFont(TabStrip::fittingFont(tabs, 396, 16));
@@ -224,8 +226,8 @@ TGForm::TGForm()
         Tab2->addTab(tab);
 
     PrintButton = new PictureButton(this, QStringLiteral("PrintButton"), QRect(398, 2, 75, 31),
-                                    Pictures::get(Pictures::PrinterGlyph), tr("Print"), uiFont(Face::Arial, 16),
-                                    Pictures::get(Pictures::PrinterGlyphDisabled));
+                                    Pictures::get(Pictures::PrinterGlyph), tr("Print"),
+                                    uiFont(Face::Arial, 16), Pictures::get(Pictures::PrinterGlyphDisabled));
     setHint(PrintButton, tr("Click here to print"));
 
     PB1 = new ImageControl(this, QStringLiteral("PB1"), QRect(1, 33, 472, 305));
@@ -240,7 +242,8 @@ TGForm::TGForm()
     fitTexts(GButton, {tr("Hide Data Grid"), tr("Show Data Grid")});
 
     BitBtn1 = new PictureButton(this, QStringLiteral("BitBtn1"), QRect(168, 344, 105, 42),
-                                Pictures::get(Pictures::BeakerGlyph), tr("Vodrin"), uiFont(Face::Arial, 19));
+                                Pictures::get(Pictures::BeakerGlyph), tr("Vodrin"),
+                                uiFont(Face::Arial, 19));
     setHint(BitBtn1, tr("Click to close"));
 
     Label49 = makeLabel(this, QStringLiteral("Label49"), QRect(280, 344, 121, 41), QString(),
@@ -248,8 +251,8 @@ TGForm::TGForm()
     fitTexts(Label49, {tr("Error in value"), tr("Printing")});
 
     Setup = new PictureButton(this, QStringLiteral("Setup"), QRect(408, 343, 65, 41),
-                              Pictures::get(Pictures::SmallChartGlyph), tr("Setup"), uiFont(Face::Arial, 11),
-                              Pictures::get(Pictures::SmallChartGlyphDisabled));
+                              Pictures::get(Pictures::SmallChartGlyph), tr("Setup"),
+                              uiFont(Face::Arial, 11), Pictures::get(Pictures::SmallChartGlyphDisabled));
 
     // The buttons and the tab strip are no Tab stops: Tab only walks the grid.
     // Clicking them leaves the focus in the edit the pupil was typing in.
@@ -292,11 +295,12 @@ TGForm::TGForm()
 void TGForm::buildLightGrid()
 {
     QWidget* panel = Panel3;
-    gridLabel(panel, QRect(8, 8, 137, 49), tr("Enter the values you found from the simulation"), Colour::White,
-              QColor());
+    gridLabel(panel, QRect(8, 8, 137, 49), tr("Enter the values you found from the simulation"),
+              Colour::White, QColor());
     gridLabel(panel, QRect(8, 64, 58, 34), tr("Light Source"), Colour::Black, Colour::White);
     gridLabel(panel, QRect(80, 64, 58, 32), tr("Oxygen Rate"), Colour::Black, Colour::White);
-    const QStringList rows = {tr("Candle"), tr("Lamp"), tr("Green"), tr("Blue"), tr("Red")};
+    const QStringList rows = {tr("Candle"), tr("Lamp"), tr("Green"),
+                              tr("Blue"), tr("Red")};
     const QStringList names = {QStringLiteral("Source"), QStringLiteral("Edit23"), QStringLiteral("Edit24"),
                                QStringLiteral("Edit1"), QStringLiteral("Edit2")};
     QList<QLineEdit*>& edits = m_gridEdits[0];
@@ -331,12 +335,14 @@ void TGForm::buildLightGrid()
 void TGForm::buildCo2Grid()
 {
     QWidget* panel = Panel2;
-    gridLabel(panel, QRect(8, 8, 129, 49), tr("Enter the values you found from the program"), Colour::White, QColor());
+    gridLabel(panel, QRect(8, 8, 129, 49), tr("Enter the values you found from the program"),
+              Colour::White, QColor());
     gridLabel(panel, QRect(8, 64, 58, 34), tr("Carbon Dioxide"), Colour::Black, Colour::White);
     gridLabel(panel, QRect(80, 64, 57, 32), tr("Oxygen Rate"), Colour::Black, Colour::White);
-    const QStringList names = {QStringLiteral("C1"), QStringLiteral("C2"),  QStringLiteral("C3"), QStringLiteral("C4"),
-                               QStringLiteral("c5"), QStringLiteral("c6"),  QStringLiteral("c7"), QStringLiteral("c8"),
-                               QStringLiteral("c9"), QStringLiteral("c10"), QStringLiteral("c11")};
+    const QStringList names = {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
+                               QStringLiteral("C4"), QStringLiteral("c5"), QStringLiteral("c6"),
+                               QStringLiteral("c7"), QStringLiteral("c8"), QStringLiteral("c9"),
+                               QStringLiteral("c10"), QStringLiteral("c11")};
     QList<QLineEdit*>& edits = m_gridEdits[1];
     for (int r = 0; r < names.size(); ++r) {
         const int top = 104 + 24 * r;
@@ -369,7 +375,8 @@ void TGForm::buildTempGrid()
     QList<QLineEdit*>& edits = m_gridEdits[2];
     for (int r = 0; r < 9; ++r) {
         const int top = 128 + 24 * r;
-        rowLabel(panel, QString(), QRect(40, top, 42, 16), QString::number(5 + 5 * r), Qt::AlignHCenter, gridFont());
+        rowLabel(panel, QString(), QRect(40, top, 42, 16), QString::number(5 + 5 * r), Qt::AlignHCenter,
+                 gridFont());
         edits.append(new GridEdit(panel, QStringLiteral("Temp%1").arg(r + 1), QRect(88, top, 49, 18)));
     }
     Temp1 = edits[0];
@@ -386,15 +393,15 @@ void TGForm::buildTempGrid()
 void TGForm::buildDistGrid()
 {
     QWidget* panel = Panel4;
-    gridLabel(panel, QRect(8, 8, 137, 32), tr("Enter the values you found from the program"), Colour::Black,
-              Colour::Red);
+    gridLabel(panel, QRect(8, 8, 137, 32), tr("Enter the values you found from the program"),
+              Colour::Black, Colour::Red);
     gridLabel(panel, QRect(16, 56, 57, 25), tr("Distance"), Colour::Black, Colour::White,
               Qt::AlignHCenter | Qt::AlignTop, false);
     gridLabel(panel, QRect(88, 48, 57, 33), tr("Oxygen Rate"), Colour::Black, Colour::White,
               Qt::AlignLeft | Qt::AlignTop);
-    const QStringList distances = {QStringLiteral("10"), QStringLiteral("18"),  QStringLiteral("20"),
-                                   QStringLiteral("22"), QStringLiteral("24"),  QStringLiteral("26"),
-                                   QStringLiteral("30"), QStringLiteral("40"),  QStringLiteral("50"),
+    const QStringList distances = {QStringLiteral("10"), QStringLiteral("18"), QStringLiteral("20"),
+                                   QStringLiteral("22"), QStringLiteral("24"), QStringLiteral("26"),
+                                   QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50"),
                                    QStringLiteral("70"), QStringLiteral("100"), QStringLiteral("150")};
     const int labelNumbers[] = {35, 36, 37, 39, 40, 41, 42, 43, 44, 46, 47, 48};
     QList<QLineEdit*>& edits = m_gridEdits[3];
@@ -402,8 +409,8 @@ void TGForm::buildDistGrid()
         const int top = 88 + 24 * r;
         // All but the last row label are in the window's own smaller font.
         const QFont font = r == 11 ? gridFont() : this->font();
-        m_distanceLabels.append(rowLabel(panel, QStringLiteral("Label%1").arg(labelNumbers[r]), QRect(24, top, 49, 17),
-                                         distances[r], Qt::AlignHCenter, font));
+        m_distanceLabels.append(rowLabel(panel, QStringLiteral("Label%1").arg(labelNumbers[r]),
+                                         QRect(24, top, 49, 17), distances[r], Qt::AlignHCenter, font));
         edits.append(new GridEdit(panel, QStringLiteral("d%1").arg(r + 1), QRect(88, top, 49, 18)));
     }
     d1 = edits[0];
@@ -428,7 +435,8 @@ void TGForm::FormCreate(QObject*)
         bool ok = false;
         const int cm = m_distanceLabels[k]->text().toInt(&ok);
         if (!ok)
-            throw ConvertError(tr("'%1' is not a valid integer value").arg(m_distanceLabels[k]->text()));
+            throw ConvertError(
+                tr("'%1' is not a valid integer value").arg(m_distanceLabels[k]->text()));
         DistSteps[k] = cm;
     }
     drawChartFrames();
@@ -508,8 +516,8 @@ void TGForm::PrintButtonClick(QObject*)
     // taken to be the one the setting names.
     const std::unique_ptr<PrintJob> job = PrintService::current().begin(checked::mul(300, PrintScale));
     // enoughToPrint() has checked the tab.
-    static constexpr std::array<void (*)(PageCanvas&, int), 4> charts{printLightChart, printCo2Chart, printTempChart,
-                                                                      printDistChart};
+    static constexpr std::array<void (*)(PageCanvas&, int), 4> charts{printLightChart, printCo2Chart,
+                                                                       printTempChart, printDistChart};
     charts[std::size_t(tab)](job->canvas(), PrintScale);
     job->end();
     if (tab == 0)
@@ -573,14 +581,17 @@ bool TGForm::focusNextPrevChild(bool next)
 void TGForm::nameForScreenReaders()
 {
     speak(this, {.role = QAccessible::Window, .name = [] { return tr("Graph Form"); }});
-    const QString panels[4] = {tr("Readings for each light source"), tr("Readings for each carbon dioxide level"),
-                               tr("Readings for each temperature"), tr("Readings for each distance")};
+    const QString panels[4] = {tr("Readings for each light source"),
+                               tr("Readings for each carbon dioxide level"),
+                               tr("Readings for each temperature"),
+                               tr("Readings for each distance")};
     for (int i = 0; i < 4; ++i) {
         const QString name = panels[i];
         speak(m_panels[i], {.role = QAccessible::Grouping, .name = [name] { return name; }});
     }
 
-    const QStringList sources = {tr("Candle"), tr("Lamp"), tr("Green"), tr("Blue"), tr("Red")};
+    const QStringList sources = {tr("Candle"), tr("Lamp"), tr("Green"),
+                                 tr("Blue"), tr("Red")};
     for (int r = 0; r < m_gridEdits[0].size(); ++r)
         m_gridEdits[0][r]->setAccessibleName(tr("Oxygen rate for %1").arg(sources[r]));
     for (int r = 0; r < m_gridEdits[1].size(); ++r)
@@ -588,21 +599,24 @@ void TGForm::nameForScreenReaders()
     for (int r = 0; r < m_gridEdits[2].size(); ++r)
         m_gridEdits[2][r]->setAccessibleName(tr("Oxygen rate at %1 °C").arg(5 + 5 * r));
     for (int r = 0; r < m_gridEdits[3].size(); ++r)
-        m_gridEdits[3][r]->setAccessibleName(tr("Oxygen rate at %1 cm").arg(m_distanceLabels[r]->text()));
+        m_gridEdits[3][r]->setAccessibleName(
+            tr("Oxygen rate at %1 cm").arg(m_distanceLabels[r]->text()));
     // The panel's hint shows over its edits; a screen reader hears it with each.
     for (const QList<QLineEdit*>& grid : m_gridEdits)
         for (QLineEdit* edit : grid)
             edit->setAccessibleDescription(panelHint());
 
-    const QString charts[4] = {
-        tr("Plot of oxygen rate against light source"), tr("Plot of oxygen rate against carbon dioxide"),
-        tr("Plot of oxygen rate against temperature"), tr("Plot of oxygen rate against distance")};
+    const QString charts[4] = {tr("Plot of oxygen rate against light source"),
+                               tr("Plot of oxygen rate against carbon dioxide"),
+                               tr("Plot of oxygen rate against temperature"),
+                               tr("Plot of oxygen rate against distance")};
     // A chart's description reads out the points it plots, and changes with them.
     using Points = std::function<QString()>;
     auto percent = [](std::int32_t rate) { return QString::number(rate) + u'%'; };
     const Points points[4] = {
         [percent] {
-            const QStringList sources = {tr("Candle"), tr("Lamp"), tr("Green"), tr("Blue"), tr("Red")};
+            const QStringList sources = {tr("Candle"), tr("Lamp"), tr("Green"),
+                                         tr("Blue"), tr("Red")};
             QStringList out;
             for (int k = 0; k < 5; ++k)
                 out << sources[k] + u' ' + percent(LightReadings[k]);

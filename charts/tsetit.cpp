@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
-TSetit::TSetit() : ModalDialog(QStringLiteral("Setit"), tr("Printer setup"), QSize(276, 123), Frame::NoButtons)
+TSetit::TSetit()
+    : ModalDialog(QStringLiteral("Setit"), tr("Printer setup"), QSize(276, 123), Frame::NoButtons)
 {
     setDesignPosition(QPoint(23, 315));
     const QFont font = uiFont(Face::MsSansSerif, 11);

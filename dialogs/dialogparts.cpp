@@ -19,7 +19,8 @@ PictureButton* makeOkButton(ModalDialog* dialog, const QString& name, QRect rect
 
 PictureButton* makeCancelButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font)
 {
-    auto* button = new PictureButton(dialog, name, rect, Pictures::get(Pictures::CancelCross), QCoreApplication::translate("DialogButtons", "Cancel"), font);
+    auto* button = new PictureButton(dialog, name, rect, Pictures::get(Pictures::CancelCross),
+                                     QCoreApplication::translate("DialogButtons", "Cancel"), font);
     button->setAutoDefault(true);
     dialog->setCancelButton(button);
     return button;

@@ -5,7 +5,8 @@
 #include "fonts.h"
 #include "pictures.h"
 
-TAboutBox::TAboutBox() : ModalDialog(QStringLiteral("AboutBox"), tr("About"), QSize(340, 378), Frame::CloseBoxOnly)
+TAboutBox::TAboutBox()
+    : ModalDialog(QStringLiteral("AboutBox"), tr("About"), QSize(340, 378), Frame::CloseBoxOnly)
 {
     setCentredOnScreen();
 
@@ -15,8 +16,8 @@ TAboutBox::TAboutBox() : ModalDialog(QStringLiteral("AboutBox"), tr("About"), QS
 
     LabelStyle title;
     title.font = uiFont(Face::System, pt(12), true);
-    ProductName = makeLabel(Panel1, QStringLiteral("ProductName"), QRect(64, 8, 0, 0), tr("Vodrin simulator program"),
-                            title);
+    ProductName = makeLabel(Panel1, QStringLiteral("ProductName"), QRect(64, 8, 0, 0),
+                            tr("Vodrin simulator program"), title);
     atFirstShow([this] { ProductName->adjustSize(); });
 
     LabelStyle small;
@@ -40,8 +41,7 @@ TAboutBox::TAboutBox() : ModalDialog(QStringLiteral("AboutBox"), tr("About"), QS
                       tr("Made at Brenquist School for its biology lessons."), small);
 
     // No handler of its own: the button's modal result closes the dialog.
-    OKButton = makeOkButton(this, QStringLiteral("OKButton"), QRect(208, 322, 81, 39),
-                            uiFont(Face::MsSansSerif, pt(8)));
+    OKButton = makeOkButton(this, QStringLiteral("OKButton"), QRect(208, 322, 81, 39), uiFont(Face::MsSansSerif, pt(8)));
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     setActiveControl(OKButton);
     nameForScreenReaders(this, tr("About Vodrin"), ProductName->text());

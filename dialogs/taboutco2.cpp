@@ -7,7 +7,8 @@
 #include "textfit.h"
 
 TAboutCO2::TAboutCO2()
-    : ModalDialog(QStringLiteral("AboutCO2"), tr(" About Carbon Dioxide"), QSize(298, 242), Frame::CloseBoxOnly)
+    : ModalDialog(QStringLiteral("AboutCO2"), tr(" About Carbon Dioxide"), QSize(298, 242),
+                  Frame::CloseBoxOnly)
 {
     setCentredOnScreen();
 

@@ -12,7 +12,8 @@ constexpr int ThermometerAt20C = 3;
 } // namespace
 
 TAboutTemp::TAboutTemp()
-    : ModalDialog(QStringLiteral("AboutTemp"), tr("About Temperature"), QSize(298, 237), Frame::CloseBoxOnly)
+    : ModalDialog(QStringLiteral("AboutTemp"), tr("About Temperature"), QSize(298, 237),
+                  Frame::CloseBoxOnly)
 {
     setCentredOnScreen();
 

@@ -19,14 +19,16 @@ THelpForm1::THelpForm1() : ModalDialog(QStringLiteral("HelpForm1"), tr("HelpForm
     note.wordWrap = true;
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), QRect(8, 8, 193, 57),
-                       tr("Vodrin - a simulation for the Canadian pondweed photosynthesis experiment."), note);
+                       tr("Vodrin - a simulation for the Canadian pondweed photosynthesis experiment."),
+                       note);
     // These two are as tall as their text, as they were designed.
     Label2 = makeLabel(this, QStringLiteral("Label2"), QRect(9, 80, 109, 144),
                        tr("Change the settings to see the effect on oxygen production from the pond "
                           "weed.  Controls are up-down click buttons and the slide bar"),
                        note);
     Label3 = makeLabel(this, QStringLiteral("Label3"), QRect(137, 80, 69, 112),
-                       tr("If you point the mouse pointer at something, you  will get a help message."), note);
+                       tr("If you point the mouse pointer at something, you  will get a help message."),
+                       note);
     atFirstShow([this] {
         for (QLabel* label : {Label2, Label3})
             label->resize(label->width(), label->heightForWidth(label->width()));

@@ -59,7 +59,8 @@ TDisplay::TDisplay()
     setWindowTitle(QString(54, QLatin1Char(' ')) + tr("Vodrin Simulator"));
     // A fixed dialog frame: a caption bar and no system menu, close,
     // minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(569, 323);
     QPalette p = palette();
     p.setColor(QPalette::Window, Colour::Blue);
@@ -157,7 +158,8 @@ void TDisplay::buildGauge()
 // above it), arrows and question mark.
 void TDisplay::buildCo2Box()
 {
-    Label3 = makeLabel(this, QStringLiteral("Label3"), {256, 58, 212, 57}, tr(" Added Carbon         Dioxide:"),
+    Label3 = makeLabel(this, QStringLiteral("Label3"), {256, 58, 212, 57},
+                       tr(" Added Carbon         Dioxide:"),
                        labelStyle(23, true, Colour::Black, Colour::White, Qt::AlignHCenter | Qt::AlignTop, true));
     setHint(Label3, tr("Click on the arrows to change values"));
     Shape2 = makeShape(this, QStringLiteral("Shape2"), {467, 58, 46, 16}, Colour::White, Colour::White);
@@ -241,7 +243,8 @@ void TDisplay::buildButtons()
                              tr("Chart"), captionFont);
     setHint(Gbut, tr("Display the graphs"));
     BitBtn2 = new PictureButton(this, QStringLiteral("BitBtn2"), {8, 275, 106, 42},
-                                Pictures::get(Pictures::QuestionMark), tr("Help"), uiFont(Face::Arial, 23, true));
+                                Pictures::get(Pictures::QuestionMark), tr("Help"),
+                                uiFont(Face::Arial, 23, true));
     setHint(BitBtn2, tr("Click for general advice"));
 }
 
@@ -473,13 +476,12 @@ void TDisplay::nameForScreenReaders()
 
     // The boxes and the distance read what the pupil sees in them, with a unit.
     auto number = [](QLabel* label, const QString& name, int minimum, int maximum, const QString& unit) {
-        speak(label,
-              {.role = QAccessible::StaticText,
-               .name = [name] { return name; },
-               .value = [label] { return label->text().toInt(); },
-               .minimum = minimum,
-               .maximum = maximum,
-               .unit = unit});
+        speak(label, {.role = QAccessible::StaticText,
+                      .name = [name] { return name; },
+                      .value = [label] { return label->text().toInt(); },
+                      .minimum = minimum,
+                      .maximum = maximum,
+                      .unit = unit});
     };
     const QString degrees = QStringLiteral(" \u00B0C");
     const QString cm = QStringLiteral(" cm");
@@ -497,33 +499,33 @@ void TDisplay::nameForScreenReaders()
 
     // The scroll bar stands for the lamp's distance in cm, twice its position.
     QScrollBar* bar = Bar1;
-    speak(bar,
-          {.role = QAccessible::ScrollBar,
-           .name = [] { return tr("Lamp distance"); },
-           .value = [bar] { return 2 * bar->value(); },
-           .minimum = 2 * NearestPosition,
-           .maximum = 2 * FarthestPosition,
-           .unit = cm,
-           .setValue = [bar](int distance) { bar->setValue(distance / 2); }});
+    speak(bar, {.role = QAccessible::ScrollBar,
+                .name = [] { return tr("Lamp distance"); },
+                .value = [bar] { return 2 * bar->value(); },
+                .minimum = 2 * NearestPosition,
+                .maximum = 2 * FarthestPosition,
+                .unit = cm,
+                .setValue = [bar](int distance) { bar->setValue(distance / 2); }});
 
     // The lamp is a button: its name says which light stands how far away,
     // its hint that a click changes the light.
     for (Picture* lamp : {LPic, CPic, Gpic, Bpic, RPic})
-        speak(lamp,
-              {.role = QAccessible::Button,
-               .name = [this] { return tr("Light source: %1, %2 cm away").arg(Ltype->text(), Label2->text()); },
-               .press = [lamp] { emit lamp->clicked(); }});
+        speak(lamp, {.role = QAccessible::Button,
+                     .name =
+                         [this] {
+                             return tr("Light source: %1, %2 cm away").arg(Ltype->text(), Label2->text());
+                         },
+                     .press = [lamp] { emit lamp->clicked(); }});
 
     // Each thermometer picture shows one temperature.
     for (int i = 0; i < 9; ++i) {
         const int temp = LowestTemp + TempStep * i;
-        speak(thermometers[i],
-              {.role = QAccessible::Graphic,
-               .name = [] { return tr("Thermometer"); },
-               .value = [temp] { return temp; },
-               .minimum = LowestTemp,
-               .maximum = HighestTemp,
-               .unit = degrees});
+        speak(thermometers[i], {.role = QAccessible::Graphic,
+                                .name = [] { return tr("Thermometer"); },
+                                .value = [temp] { return temp; },
+                                .minimum = LowestTemp,
+                                .maximum = HighestTemp,
+                                .unit = degrees});
     }
 
     Image1->setAccessibleName(tr("Apparatus: pondweed under a funnel in a beaker of water"));

@@ -4,7 +4,7 @@
 <context>
     <name>ChartMenu</name>
     <message>
-        <location filename="../charts/export.cpp" line="+40"/>
+        <location filename="../charts/export.cpp" line="+42"/>
         <source>PNG picture (*.png)</source>
         <translation>Llun PNG (*.png)</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>Ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Carbon dioxide (arbitrary units)</source>
         <translation>Carbon deuocsid (unedau mympwyol)</translation>
     </message>
@@ -133,7 +133,7 @@
     <message>
         <location line="-177"/>
         <location filename="../charts/printing.cpp" line="+126"/>
-        <location filename="../charts/screencharts.cpp" line="+91"/>
+        <location filename="../charts/screencharts.cpp" line="+92"/>
         <source>Candle</source>
         <translation>Cannwyll</translation>
     </message>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+0"/>
+        <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>temperature (C)</source>
         <translation>tymheredd (°C)</translation>
     </message>
@@ -218,7 +218,7 @@
         <translation>pellter (cm)</translation>
     </message>
     <message>
-        <location filename="../charts/screencharts.cpp" line="-2"/>
+        <location filename="../charts/screencharts.cpp" line="-3"/>
         <source>Plot of oxygen rate against Carbon Dioxide</source>
         <translation>Graff cyfradd ocsigen yn erbyn carbon deuocsid</translation>
     </message>
@@ -233,7 +233,7 @@
         <translation>Graff cyfradd ocsigen yn erbyn pellter</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>distance (cm)</source>
         <translation>pellter (cm)</translation>
     </message>
@@ -246,7 +246,7 @@
         <translation>Iawn</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Cancel</source>
         <translation>Canslo</translation>
     </message>
@@ -318,12 +318,12 @@
         <translation>Nid yw &apos;%1&apos; yn rhif dilys</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&apos;%1&apos; is too large a number</source>
         <translation>Mae &apos;%1&apos; yn rhif rhy fawr</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>&apos;%1&apos; is out of range (-2147483648 to 2147483647)</source>
         <translation>Mae &apos;%1&apos; y tu allan i’r amrediad (-2147483648 i 2147483647)</translation>
     </message>
@@ -341,42 +341,42 @@
         <translation>Nid yw’r system argraffu wedi’i gosod, felly does dim modd argraffu. Gofynnwch i’ch athro ei gosod.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>There is no printer to print on. Install a printer and make it the default one.</source>
         <translation>Does dim argraffydd i argraffu arno. Gosodwch argraffydd a’i wneud yn argraffydd rhagosodedig.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The print server is not running, so nothing can be printed. Ask your teacher to start it.</source>
         <translation>Nid yw’r gweinydd argraffu’n rhedeg, felly does dim modd argraffu. Gofynnwch i’ch athro ei gychwyn.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The print server does not answer, so nothing was printed. Try again later or ask your teacher.</source>
         <translation>Nid yw’r gweinydd argraffu’n ateb, felly chafodd dim ei argraffu. Rhowch gynnig arall arni wedyn neu gofynnwch i’ch athro.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no answer within %1 seconds</source>
         <translation>dim ateb o fewn %1 eiliad</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The printer %1 does not accept jobs now, so nothing was printed.</source>
         <translation>Nid yw’r argraffydd %1 yn derbyn gwaith ar hyn o bryd, felly chafodd dim ei argraffu.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The page could not be handed over to the printer %1. Try again.</source>
         <translation>Nid oedd modd anfon y dudalen i’r argraffydd %1. Rhowch gynnig arall arni.</translation>
     </message>
     <message>
-        <location line="+490"/>
+        <location line="+493"/>
         <source>The printer %1 could not begin the page</source>
         <translation>Nid oedd modd i’r argraffydd %1 ddechrau’r dudalen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The page for the printer %1 could not be finished</source>
         <translation>Nid oedd modd gorffen y dudalen i’r argraffydd %1</translation>
     </message>
@@ -384,7 +384,7 @@
 <context>
     <name>SaveFile</name>
     <message>
-        <location filename="../charts/export.cpp" line="-66"/>
+        <location filename="../charts/export.cpp" line="-68"/>
         <location filename="../platform/savefile.cpp" line="+13"/>
         <source>%1 could not be saved as %2: %3</source>
         <translation>Nid oedd modd cadw %1 fel %2: %3</translation>
@@ -393,17 +393,17 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../dialogs/taboutbox.cpp" line="+8"/>
+        <location filename="../dialogs/taboutbox.cpp" line="+9"/>
         <source>About</source>
         <translation>Amdano</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Vodrin simulator program</source>
         <translation>Rhaglen efelychu Vodrin</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Copyright © Brenquist School, Science Department.</source>
         <translation>Hawlfraint © Ysgol Brenquist, Adran Wyddoniaeth.</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Wedi’i gwneud yn Ysgol Brenquist ar gyfer ei gwersi bioleg.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>About Vodrin</source>
         <translation>Am Vodrin</translation>
     </message>
@@ -446,7 +446,7 @@
         <translation> Am Garbon Deuocsid</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Plants use up carbon dioxide from the air or water around them.  Adding more should help the plant to live and create oxygen, but too much can damage the plant.</source>
         <translation>Mae planhigion yn defnyddio carbon deuocsid o’r aer neu’r dŵr o’u cwmpas.  Dylai ychwanegu mwy helpu’r planhigyn i fyw a gwneud ocsigen, ond gall gormod niweidio’r planhigyn.</translation>
     </message>
@@ -492,7 +492,7 @@
         <translation>Am Dymheredd</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Many chemical reactions &quot;go&quot; faster at higher temperatures.  This is generally true for photosynthesis, but not always.  Some bright light sources will also heat up the water.</source>
         <translation>Mae llawer o adweithiau cemegol yn &quot;mynd&quot; yn gyflymach ar dymereddau uwch.  Mae hyn yn wir fel arfer am ffotosynthesis, ond nid bob tro.  Bydd rhai ffynonellau golau llachar hefyd yn cynhesu’r dŵr.</translation>
     </message>
@@ -511,12 +511,12 @@
     <name>TDisplay</name>
     <message>
         <location filename="../simulation/tdisplay.cpp" line="+59"/>
-        <location line="+410"/>
+        <location line="+413"/>
         <source>Vodrin Simulator</source>
         <translation>Efelychydd Vodrin</translation>
     </message>
     <message>
-        <location line="-348"/>
+        <location line="-350"/>
         <source>Apparatus</source>
         <translation>Cyfarpar</translation>
     </message>
@@ -528,23 +528,23 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+381"/>
+        <location line="+382"/>
         <source>Thermometer</source>
         <translation>Thermomedr</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+320"/>
+        <location line="-373"/>
+        <location line="+322"/>
         <source>Oxygen rate</source>
         <translation>Cyfradd ocsigen</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-319"/>
         <source>Rate of oxygen production</source>
         <translation>Cyfradd cynhyrchu ocsigen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source> Added Carbon         Dioxide:</source>
         <translation> Carbon deuocsid ychwanegol:</translation>
     </message>
@@ -631,12 +631,12 @@
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click for general advice</source>
         <translation>Cliciwch am gyngor cyffredinol</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+240"/>
         <source>Added carbon dioxide</source>
         <translation>Carbon deuocsid ychwanegol</translation>
     </message>
@@ -647,12 +647,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Lamp distance</source>
         <translation>Pellter y lamp</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Raise carbon dioxide</source>
         <translation>Codi’r carbon deuocsid</translation>
     </message>
@@ -700,13 +700,13 @@
         <translation>Rhowch eich darlleniadau yn y blychau hyn</translation>
     </message>
     <message>
-        <location line="+92"/>
-        <location line="+377"/>
+        <location line="+93"/>
+        <location line="+384"/>
         <source>Graph Form</source>
         <translation>Ffurflen Graff</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-363"/>
         <source>Light source</source>
         <translation>Ffynhonnell golau</translation>
     </message>
@@ -716,19 +716,19 @@
         <translation>Carbon deuocsid</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+147"/>
+        <location line="+1"/>
+        <location line="+151"/>
         <source>Temperature</source>
         <translation>Tymheredd</translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+172"/>
+        <location line="-151"/>
+        <location line="+177"/>
         <source>Distance</source>
         <translation>Pellter</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-169"/>
         <source>Print</source>
         <translation>Argraffu</translation>
     </message>
@@ -753,7 +753,7 @@
         <translation>Vodrin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click to close</source>
         <translation>Cliciwch i gau</translation>
     </message>
@@ -774,49 +774,49 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+38"/>
-        <location line="+32"/>
-        <location line="+25"/>
+        <location line="+40"/>
+        <location line="+33"/>
+        <location line="+26"/>
         <source>Oxygen Rate</source>
         <translation>Cyfradd Ocsigen</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-98"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Candle</source>
         <translation>Cannwyll</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Lamp</source>
         <translation>Lamp</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Green</source>
         <translation>Gwyrdd</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-315"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Blue</source>
         <translation>Glas</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Red</source>
         <translation>Coch</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-294"/>
         <source>This is a picture</source>
         <translation>Llun yw hwn</translation>
     </message>
@@ -837,36 +837,36 @@
     </message>
     <message>
         <location line="+6"/>
+        <location line="+30"/>
         <location line="+28"/>
-        <location line="+27"/>
         <source>Enter the values you found from the program</source>
         <translation>Rhowch y gwerthoedd a gawsoch o’r rhaglen</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-56"/>
         <source>Carbon Dioxide</source>
         <translation>Carbon Deuocsid</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>Nid yw &apos;%1&apos; yn gyfanrif dilys</translation>
     </message>
     <message>
-        <location line="-191"/>
-        <location line="+236"/>
+        <location line="-197"/>
+        <location line="+242"/>
         <source>Hide Data Grid</source>
         <translation>Cuddio’r Grid</translation>
     </message>
     <message>
-        <location line="-236"/>
-        <location line="+239"/>
+        <location line="-242"/>
+        <location line="+245"/>
         <source>Show Data Grid</source>
         <translation>Dangos y Grid</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+253"/>
+        <location line="-236"/>
+        <location line="+258"/>
         <source>Printing</source>
         <translation>Yn argraffu</translation>
     </message>
@@ -876,7 +876,7 @@
         <translation>Darlleniadau ar gyfer pob ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Darlleniadau ar gyfer pob lefel carbon deuocsid</translation>
     </message>
@@ -886,12 +886,12 @@
         <translation>Darlleniadau ar gyfer pob tymheredd</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Readings for each distance</source>
         <translation>Darlleniadau ar gyfer pob pellter</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Oxygen rate for %1</source>
         <translation>Cyfradd ocsigen ar gyfer %1</translation>
     </message>
@@ -906,17 +906,17 @@
         <translation>Cyfradd ocsigen ar %1 °C</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Cyfradd ocsigen ar %1 cm</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Graff cyfradd ocsigen yn erbyn ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Graff cyfradd ocsigen yn erbyn carbon deuocsid</translation>
     </message>
@@ -926,12 +926,12 @@
         <translation>Graff cyfradd ocsigen yn erbyn tymheredd</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Graff cyfradd ocsigen yn erbyn pellter</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>level %1 </source>
         <translation>lefel %1 </translation>
     </message>
@@ -951,7 +951,7 @@
         <translation>Vodrin: yn ôl i’r efelychiad</translation>
     </message>
     <message>
-        <location line="-391"/>
+        <location line="-402"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>
@@ -971,7 +971,7 @@
         <translation>Vodrin - efelychiad o’r arbrawf ffotosynthesis gyda chwyn dŵr Canada.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
         <translation>Newidiwch y gosodiadau i weld yr effaith ar faint o ocsigen mae’r chwyn dŵr yn ei wneud.  Y rheolyddion yw’r botymau i fyny ac i lawr a’r bar llithro</translation>
     </message>
@@ -981,7 +981,7 @@
         <translation>Os pwyntiwch y llygoden at rywbeth, fe gewch neges help.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
         <translation>Mae’r graffiau y tu ôl i’r brif ffenestr: cliciwch arni i’w dangos a newid y gwerthoedd.  Mae 4 math o graff, yn dibynnu ar beth rydych yn ei newid.</translation>
     </message>
@@ -994,7 +994,7 @@
 <context>
     <name>TSetit</name>
     <message>
-        <location filename="../charts/tsetit.cpp" line="+11"/>
+        <location filename="../charts/tsetit.cpp" line="+12"/>
         <source>Printer setup</source>
         <translation>Gosod yr argraffydd</translation>
     </message>

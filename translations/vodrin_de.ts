@@ -4,7 +4,7 @@
 <context>
     <name>ChartMenu</name>
     <message>
-        <location filename="../charts/export.cpp" line="+40"/>
+        <location filename="../charts/export.cpp" line="+42"/>
         <source>PNG picture (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>Lichtquelle</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Carbon dioxide (arbitrary units)</source>
         <translation>Kohlenstoffdioxid (willkürliche Einheiten)</translation>
     </message>
@@ -133,7 +133,7 @@
     <message>
         <location line="-177"/>
         <location filename="../charts/printing.cpp" line="+126"/>
-        <location filename="../charts/screencharts.cpp" line="+91"/>
+        <location filename="../charts/screencharts.cpp" line="+92"/>
         <source>Candle</source>
         <translation>Kerze</translation>
     </message>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+0"/>
+        <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>temperature (C)</source>
         <translation>Temperatur (°C)</translation>
     </message>
@@ -218,7 +218,7 @@
         <translation>Abstand (cm)</translation>
     </message>
     <message>
-        <location filename="../charts/screencharts.cpp" line="-2"/>
+        <location filename="../charts/screencharts.cpp" line="-3"/>
         <source>Plot of oxygen rate against Carbon Dioxide</source>
         <translation>Sauerstoffbildung und Kohlenstoffdioxid</translation>
     </message>
@@ -233,7 +233,7 @@
         <translation>Sauerstoffbildung und Abstand</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>distance (cm)</source>
         <translation>Abstand (cm)</translation>
     </message>
@@ -246,7 +246,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -318,12 +318,12 @@
         <translation>„%1“ ist keine gültige Zahl</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&apos;%1&apos; is too large a number</source>
         <translation>„%1“ ist eine zu große Zahl</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>&apos;%1&apos; is out of range (-2147483648 to 2147483647)</source>
         <translation>„%1“ liegt außerhalb des Bereichs (-2147483648 bis 2147483647)</translation>
     </message>
@@ -341,42 +341,42 @@
         <translation>Das Drucksystem ist nicht installiert, deshalb kann nichts gedruckt werden. Bitte deine Lehrkraft, es zu installieren.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>There is no printer to print on. Install a printer and make it the default one.</source>
         <translation>Es gibt keinen Drucker. Installiere einen Drucker und mache ihn zum Standarddrucker.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The print server is not running, so nothing can be printed. Ask your teacher to start it.</source>
         <translation>Der Druckserver läuft nicht, deshalb kann nichts gedruckt werden. Bitte deine Lehrkraft, ihn zu starten.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The print server does not answer, so nothing was printed. Try again later or ask your teacher.</source>
         <translation>Der Druckserver antwortet nicht, deshalb wurde nichts gedruckt. Versuche es später noch einmal oder frage deine Lehrkraft.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no answer within %1 seconds</source>
         <translation>keine Antwort innerhalb von %1 Sekunden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The printer %1 does not accept jobs now, so nothing was printed.</source>
         <translation>Der Drucker %1 nimmt gerade keine Aufträge an, deshalb wurde nichts gedruckt.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The page could not be handed over to the printer %1. Try again.</source>
         <translation>Die Seite konnte nicht an den Drucker %1 übergeben werden. Versuche es noch einmal.</translation>
     </message>
     <message>
-        <location line="+490"/>
+        <location line="+493"/>
         <source>The printer %1 could not begin the page</source>
         <translation>Der Drucker %1 konnte die Seite nicht beginnen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The page for the printer %1 could not be finished</source>
         <translation>Die Seite für den Drucker %1 konnte nicht fertiggestellt werden</translation>
     </message>
@@ -384,7 +384,7 @@
 <context>
     <name>SaveFile</name>
     <message>
-        <location filename="../charts/export.cpp" line="-66"/>
+        <location filename="../charts/export.cpp" line="-68"/>
         <location filename="../platform/savefile.cpp" line="+13"/>
         <source>%1 could not be saved as %2: %3</source>
         <translation>%1 konnte nicht als %2 gespeichert werden: %3</translation>
@@ -393,17 +393,17 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../dialogs/taboutbox.cpp" line="+8"/>
+        <location filename="../dialogs/taboutbox.cpp" line="+9"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Vodrin simulator program</source>
         <translation>Simulationsprogramm Vodrin</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Copyright © Brenquist School, Science Department.</source>
         <translation>Copyright © Brenquist-Schule, Fachbereich Naturwissenschaften.</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Entstanden an der Brenquist-Schule für ihren Biologieunterricht.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>About Vodrin</source>
         <translation>Über Vodrin</translation>
     </message>
@@ -446,7 +446,7 @@
         <translation> Über Kohlenstoffdioxid</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Plants use up carbon dioxide from the air or water around them.  Adding more should help the plant to live and create oxygen, but too much can damage the plant.</source>
         <translation>Pflanzen nehmen Kohlenstoffdioxid aus der Luft oder dem Wasser um sie herum auf.  Mehr davon sollte der Pflanze beim Leben und bei der Sauerstoffbildung helfen, aber zu viel kann ihr schaden.</translation>
     </message>
@@ -492,7 +492,7 @@
         <translation>Über Temperatur</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Many chemical reactions &quot;go&quot; faster at higher temperatures.  This is generally true for photosynthesis, but not always.  Some bright light sources will also heat up the water.</source>
         <translation>Viele chemische Reaktionen „laufen“ bei höherer Temperatur schneller.  Das gilt meist auch für die Fotosynthese, aber nicht immer.  Manche hellen Lichtquellen erwärmen auch das Wasser.</translation>
     </message>
@@ -511,12 +511,12 @@
     <name>TDisplay</name>
     <message>
         <location filename="../simulation/tdisplay.cpp" line="+59"/>
-        <location line="+410"/>
+        <location line="+413"/>
         <source>Vodrin Simulator</source>
         <translation>Vodrin-Simulator</translation>
     </message>
     <message>
-        <location line="-348"/>
+        <location line="-350"/>
         <source>Apparatus</source>
         <translation>Versuchsaufbau</translation>
     </message>
@@ -528,23 +528,23 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+381"/>
+        <location line="+382"/>
         <source>Thermometer</source>
         <translation>Thermometer</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+320"/>
+        <location line="-373"/>
+        <location line="+322"/>
         <source>Oxygen rate</source>
         <translation>Sauer­stoff­bildung</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-319"/>
         <source>Rate of oxygen production</source>
         <translation>Geschwindigkeit der Sauerstoffbildung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source> Added Carbon         Dioxide:</source>
         <translation> Zugegebenes Kohlenstoffdioxid:</translation>
     </message>
@@ -631,12 +631,12 @@
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click for general advice</source>
         <translation>Klicken für allgemeine Tipps</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+240"/>
         <source>Added carbon dioxide</source>
         <translation>Zugegebenes Kohlenstoffdioxid</translation>
     </message>
@@ -647,12 +647,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Lamp distance</source>
         <translation>Lampenabstand</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Raise carbon dioxide</source>
         <translation>Mehr Kohlenstoffdioxid</translation>
     </message>
@@ -700,13 +700,13 @@
         <translation>Trage deine Messwerte in diese Felder ein</translation>
     </message>
     <message>
-        <location line="+92"/>
-        <location line="+377"/>
+        <location line="+93"/>
+        <location line="+384"/>
         <source>Graph Form</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-363"/>
         <source>Light source</source>
         <translation>Lichtquelle</translation>
     </message>
@@ -716,19 +716,19 @@
         <translation>Kohlenstoffdioxid</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+147"/>
+        <location line="+1"/>
+        <location line="+151"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+172"/>
+        <location line="-151"/>
+        <location line="+177"/>
         <source>Distance</source>
         <translation>Abstand</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-169"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -753,7 +753,7 @@
         <translation>Vodrin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click to close</source>
         <translation>Klicken zum Schließen</translation>
     </message>
@@ -774,49 +774,49 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+38"/>
-        <location line="+32"/>
-        <location line="+25"/>
+        <location line="+40"/>
+        <location line="+33"/>
+        <location line="+26"/>
         <source>Oxygen Rate</source>
         <translation>Sauer­stoff­bildung</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-98"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Candle</source>
         <translation>Kerze</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Lamp</source>
         <translation>Lampe</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Green</source>
         <translation>Grün</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-315"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Blue</source>
         <translation>Blau</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Red</source>
         <translation>Rot</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-294"/>
         <source>This is a picture</source>
         <translation>Das ist ein Bild</translation>
     </message>
@@ -837,36 +837,36 @@
     </message>
     <message>
         <location line="+6"/>
+        <location line="+30"/>
         <location line="+28"/>
-        <location line="+27"/>
         <source>Enter the values you found from the program</source>
         <translation>Trage die Werte aus dem Programm ein</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-56"/>
         <source>Carbon Dioxide</source>
         <translation>Kohlen­stoff­dioxid</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
-        <location line="-191"/>
-        <location line="+236"/>
+        <location line="-197"/>
+        <location line="+242"/>
         <source>Hide Data Grid</source>
         <translation>Tabelle ausblenden</translation>
     </message>
     <message>
-        <location line="-236"/>
-        <location line="+239"/>
+        <location line="-242"/>
+        <location line="+245"/>
         <source>Show Data Grid</source>
         <translation>Tabelle einblenden</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+253"/>
+        <location line="-236"/>
+        <location line="+258"/>
         <source>Printing</source>
         <translation>Druckt</translation>
     </message>
@@ -876,7 +876,7 @@
         <translation>Messwerte für jede Lichtquelle</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Messwerte für jede Kohlenstoffdioxid-Menge</translation>
     </message>
@@ -886,12 +886,12 @@
         <translation>Messwerte für jede Temperatur</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Readings for each distance</source>
         <translation>Messwerte für jeden Abstand</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Oxygen rate for %1</source>
         <translation>Sauerstoffbildung bei %1</translation>
     </message>
@@ -906,17 +906,17 @@
         <translation>Sauerstoffbildung bei %1 °C</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Sauerstoffbildung bei %1 cm</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Sauerstoffbildung und Lichtquelle</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Sauerstoffbildung und Kohlenstoffdioxid</translation>
     </message>
@@ -926,12 +926,12 @@
         <translation>Sauerstoffbildung und Temperatur</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Sauerstoffbildung und Abstand</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>level %1 </source>
         <translation>Stufe %1 </translation>
     </message>
@@ -951,7 +951,7 @@
         <translation>Vodrin: zurück zur Simulation</translation>
     </message>
     <message>
-        <location line="-391"/>
+        <location line="-402"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>
@@ -971,7 +971,7 @@
         <translation>Vodrin - eine Simulation des Fotosynthese-Versuchs mit der Wasserpest.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
         <translation>Ändere die Einstellungen und sieh, wie sich die Sauerstoffbildung der Wasserpest ändert.  Dazu gibt es Pfeiltasten und den Schieberegler</translation>
     </message>
@@ -981,7 +981,7 @@
         <translation>Zeigst du mit der Maus auf etwas, erscheint ein Hilfetext.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
         <translation>Die Diagramme liegen hinter dem Hauptfenster, klicke darauf, um sie nach vorn zu holen und Werte einzutragen.  Es gibt 4 Arten von Diagrammen, je nachdem, was du änderst.</translation>
     </message>
@@ -994,7 +994,7 @@
 <context>
     <name>TSetit</name>
     <message>
-        <location filename="../charts/tsetit.cpp" line="+11"/>
+        <location filename="../charts/tsetit.cpp" line="+12"/>
         <source>Printer setup</source>
         <translation>Druckereinstellung</translation>
     </message>

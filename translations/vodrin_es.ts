@@ -4,7 +4,7 @@
 <context>
     <name>ChartMenu</name>
     <message>
-        <location filename="../charts/export.cpp" line="+40"/>
+        <location filename="../charts/export.cpp" line="+42"/>
         <source>PNG picture (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>Fuente de luz</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Carbon dioxide (arbitrary units)</source>
         <translation>Dióxido de carbono (unidades arbitrarias)</translation>
     </message>
@@ -133,7 +133,7 @@
     <message>
         <location line="-177"/>
         <location filename="../charts/printing.cpp" line="+126"/>
-        <location filename="../charts/screencharts.cpp" line="+91"/>
+        <location filename="../charts/screencharts.cpp" line="+92"/>
         <source>Candle</source>
         <translation>Vela</translation>
     </message>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+0"/>
+        <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>temperature (C)</source>
         <translation>temperatura (°C)</translation>
     </message>
@@ -218,7 +218,7 @@
         <translation>distancia (cm)</translation>
     </message>
     <message>
-        <location filename="../charts/screencharts.cpp" line="-2"/>
+        <location filename="../charts/screencharts.cpp" line="-3"/>
         <source>Plot of oxygen rate against Carbon Dioxide</source>
         <translation>Producción de oxígeno según el CO₂</translation>
     </message>
@@ -233,7 +233,7 @@
         <translation>Producción de oxígeno según la distancia</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>distance (cm)</source>
         <translation>distancia (cm)</translation>
     </message>
@@ -246,7 +246,7 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -318,12 +318,12 @@
         <translation>&apos;%1&apos; no es un número válido</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&apos;%1&apos; is too large a number</source>
         <translation>&apos;%1&apos; es un número demasiado grande</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>&apos;%1&apos; is out of range (-2147483648 to 2147483647)</source>
         <translation>&apos;%1&apos; está fuera del rango (-2147483648 a 2147483647)</translation>
     </message>
@@ -341,42 +341,42 @@
         <translation>El sistema de impresión no está instalado, así que no se puede imprimir. Pide a tu profesor que lo instale.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>There is no printer to print on. Install a printer and make it the default one.</source>
         <translation>No hay ninguna impresora. Instala una impresora y ponla como predeterminada.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The print server is not running, so nothing can be printed. Ask your teacher to start it.</source>
         <translation>El servidor de impresión no está en marcha, así que no se puede imprimir. Pide a tu profesor que lo ponga en marcha.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The print server does not answer, so nothing was printed. Try again later or ask your teacher.</source>
         <translation>El servidor de impresión no responde, así que no se ha impreso nada. Inténtalo más tarde o pregunta a tu profesor.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no answer within %1 seconds</source>
         <translation>sin respuesta en %1 segundos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The printer %1 does not accept jobs now, so nothing was printed.</source>
         <translation>La impresora %1 no acepta trabajos ahora, así que no se ha impreso nada.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The page could not be handed over to the printer %1. Try again.</source>
         <translation>No se pudo enviar la página a la impresora %1. Inténtalo de nuevo.</translation>
     </message>
     <message>
-        <location line="+490"/>
+        <location line="+493"/>
         <source>The printer %1 could not begin the page</source>
         <translation>La impresora %1 no pudo empezar la página</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The page for the printer %1 could not be finished</source>
         <translation>No se pudo terminar la página para la impresora %1</translation>
     </message>
@@ -384,7 +384,7 @@
 <context>
     <name>SaveFile</name>
     <message>
-        <location filename="../charts/export.cpp" line="-66"/>
+        <location filename="../charts/export.cpp" line="-68"/>
         <location filename="../platform/savefile.cpp" line="+13"/>
         <source>%1 could not be saved as %2: %3</source>
         <translation>No se pudo guardar %1 como %2: %3</translation>
@@ -393,17 +393,17 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../dialogs/taboutbox.cpp" line="+8"/>
+        <location filename="../dialogs/taboutbox.cpp" line="+9"/>
         <source>About</source>
         <translation>Acerca</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Vodrin simulator program</source>
         <translation>Programa simulador Vodrin</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Copyright © Brenquist School, Science Department.</source>
         <translation>Copyright © Colegio Brenquist, Departamento de Ciencias.</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Hecho en el Colegio Brenquist para sus clases de biología.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>About Vodrin</source>
         <translation>Acerca de Vodrin</translation>
     </message>
@@ -446,7 +446,7 @@
         <translation> Acerca del dióxido de carbono</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Plants use up carbon dioxide from the air or water around them.  Adding more should help the plant to live and create oxygen, but too much can damage the plant.</source>
         <translation>Las plantas toman dióxido de carbono del aire o del agua que las rodea.  Añadir más debería ayudar a la planta a vivir y a producir oxígeno, pero demasiado puede dañarla.</translation>
     </message>
@@ -492,7 +492,7 @@
         <translation>Acerca de la temperatura</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Many chemical reactions &quot;go&quot; faster at higher temperatures.  This is generally true for photosynthesis, but not always.  Some bright light sources will also heat up the water.</source>
         <translation>Muchas reacciones químicas &quot;van&quot; más rápido a temperaturas más altas.  Suele pasar también con la fotosíntesis, pero no siempre.  Algunas fuentes de luz intensas también calientan el agua.</translation>
     </message>
@@ -511,12 +511,12 @@
     <name>TDisplay</name>
     <message>
         <location filename="../simulation/tdisplay.cpp" line="+59"/>
-        <location line="+410"/>
+        <location line="+413"/>
         <source>Vodrin Simulator</source>
         <translation>Simulador Vodrin</translation>
     </message>
     <message>
-        <location line="-348"/>
+        <location line="-350"/>
         <source>Apparatus</source>
         <translation>Montaje</translation>
     </message>
@@ -528,23 +528,23 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+381"/>
+        <location line="+382"/>
         <source>Thermometer</source>
         <translation>Termómetro</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+320"/>
+        <location line="-373"/>
+        <location line="+322"/>
         <source>Oxygen rate</source>
         <translation>Ritmo de oxígeno</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-319"/>
         <source>Rate of oxygen production</source>
         <translation>Ritmo de producción de oxígeno</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source> Added Carbon         Dioxide:</source>
         <translation> Dióxido de carbono añadido:</translation>
     </message>
@@ -631,12 +631,12 @@
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click for general advice</source>
         <translation>Haz clic para ver consejos generales</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+240"/>
         <source>Added carbon dioxide</source>
         <translation>Dióxido de carbono añadido</translation>
     </message>
@@ -647,12 +647,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Lamp distance</source>
         <translation>Distancia de la lámpara</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Raise carbon dioxide</source>
         <translation>Subir el dióxido de carbono</translation>
     </message>
@@ -700,13 +700,13 @@
         <translation>Escribe tus medidas en estas casillas</translation>
     </message>
     <message>
-        <location line="+92"/>
-        <location line="+377"/>
+        <location line="+93"/>
+        <location line="+384"/>
         <source>Graph Form</source>
         <translation>Gráficas</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-363"/>
         <source>Light source</source>
         <translation>Fuente de luz</translation>
     </message>
@@ -716,19 +716,19 @@
         <translation>Dióxido de carbono</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+147"/>
+        <location line="+1"/>
+        <location line="+151"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+172"/>
+        <location line="-151"/>
+        <location line="+177"/>
         <source>Distance</source>
         <translation>Distancia</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-169"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -753,7 +753,7 @@
         <translation>Vodrin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click to close</source>
         <translation>Haz clic para cerrar</translation>
     </message>
@@ -774,49 +774,49 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+38"/>
-        <location line="+32"/>
-        <location line="+25"/>
+        <location line="+40"/>
+        <location line="+33"/>
+        <location line="+26"/>
         <source>Oxygen Rate</source>
         <translation>Ritmo de oxígeno</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-98"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Candle</source>
         <translation>Vela</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Lamp</source>
         <translation>Lámpara</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Green</source>
         <translation>Verde</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-315"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Blue</source>
         <translation>Azul</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Red</source>
         <translation>Roja</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-294"/>
         <source>This is a picture</source>
         <translation>Esto es un dibujo</translation>
     </message>
@@ -837,36 +837,36 @@
     </message>
     <message>
         <location line="+6"/>
+        <location line="+30"/>
         <location line="+28"/>
-        <location line="+27"/>
         <source>Enter the values you found from the program</source>
         <translation>Escribe los valores que obtuviste en el programa</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-56"/>
         <source>Carbon Dioxide</source>
         <translation>Dióxido de carbono</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; no es un número entero válido</translation>
     </message>
     <message>
-        <location line="-191"/>
-        <location line="+236"/>
+        <location line="-197"/>
+        <location line="+242"/>
         <source>Hide Data Grid</source>
         <translation>Ocultar tabla</translation>
     </message>
     <message>
-        <location line="-236"/>
-        <location line="+239"/>
+        <location line="-242"/>
+        <location line="+245"/>
         <source>Show Data Grid</source>
         <translation>Mostrar tabla</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+253"/>
+        <location line="-236"/>
+        <location line="+258"/>
         <source>Printing</source>
         <translation>Imprimiendo</translation>
     </message>
@@ -876,7 +876,7 @@
         <translation>Medidas para cada fuente de luz</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Medidas para cada nivel de dióxido de carbono</translation>
     </message>
@@ -886,12 +886,12 @@
         <translation>Medidas para cada temperatura</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Readings for each distance</source>
         <translation>Medidas para cada distancia</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Oxygen rate for %1</source>
         <translation>Ritmo de oxígeno con %1</translation>
     </message>
@@ -906,17 +906,17 @@
         <translation>Ritmo de oxígeno a %1 °C</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Ritmo de oxígeno a %1 cm</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Producción de oxígeno según la fuente de luz</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Producción de oxígeno según el dióxido de carbono</translation>
     </message>
@@ -926,12 +926,12 @@
         <translation>Producción de oxígeno según la temperatura</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Producción de oxígeno según la distancia</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>level %1 </source>
         <translation>nivel %1 </translation>
     </message>
@@ -951,7 +951,7 @@
         <translation>Vodrin: volver a la simulación</translation>
     </message>
     <message>
-        <location line="-391"/>
+        <location line="-402"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>
@@ -971,7 +971,7 @@
         <translation>Vodrin - una simulación del experimento de fotosíntesis con elodea.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
         <translation>Cambia los ajustes para ver cómo cambia el oxígeno que produce la elodea.  Se maneja con los botones de flechas y la barra deslizante</translation>
     </message>
@@ -981,7 +981,7 @@
         <translation>Si señalas algo con el ratón, verás un mensaje de ayuda.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
         <translation>Las gráficas están detrás de la ventana principal: haz clic en ellas para verlas y cambiar los valores.  Hay 4 tipos de gráfica, según lo que cambies.</translation>
     </message>
@@ -994,7 +994,7 @@
 <context>
     <name>TSetit</name>
     <message>
-        <location filename="../charts/tsetit.cpp" line="+11"/>
+        <location filename="../charts/tsetit.cpp" line="+12"/>
         <source>Printer setup</source>
         <translation>Ajustes de impresora</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ChartMenu</name>
     <message>
-        <location filename="../charts/export.cpp" line="+40"/>
+        <location filename="../charts/export.cpp" line="+42"/>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>Source de lumière</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Carbon dioxide (arbitrary units)</source>
         <translation>Dioxyde de carbone (unités arbitraires)</translation>
     </message>
@@ -133,7 +133,7 @@
     <message>
         <location line="-177"/>
         <location filename="../charts/printing.cpp" line="+126"/>
-        <location filename="../charts/screencharts.cpp" line="+91"/>
+        <location filename="../charts/screencharts.cpp" line="+92"/>
         <source>Candle</source>
         <translation>Bougie</translation>
     </message>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+0"/>
+        <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>temperature (C)</source>
         <translation>température (°C)</translation>
     </message>
@@ -218,7 +218,7 @@
         <translation>distance (cm)</translation>
     </message>
     <message>
-        <location filename="../charts/screencharts.cpp" line="-2"/>
+        <location filename="../charts/screencharts.cpp" line="-3"/>
         <source>Plot of oxygen rate against Carbon Dioxide</source>
         <translation>Production d’oxygène selon le CO₂</translation>
     </message>
@@ -233,7 +233,7 @@
         <translation>Production d’oxygène selon la distance</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>distance (cm)</source>
         <translation>distance (cm)</translation>
     </message>
@@ -246,7 +246,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -315,17 +315,17 @@
     <message>
         <location filename="../platform/core/numconv.cpp" line="+21"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>« %1 » n’est pas un nombre valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre valide</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&apos;%1&apos; is too large a number</source>
-        <translation>« %1 » est un nombre trop grand</translation>
+        <translation>«&#xa0;%1&#xa0;» est un nombre trop grand</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>&apos;%1&apos; is out of range (-2147483648 to 2147483647)</source>
-        <translation>« %1 » est hors limites (de -2147483648 à 2147483647)</translation>
+        <translation>«&#xa0;%1&#xa0;» est hors limites (de -2147483648 à 2147483647)</translation>
     </message>
 </context>
 <context>
@@ -333,7 +333,7 @@
     <message>
         <location filename="../platform/printservice.cpp" line="+51"/>
         <source>Details: %1</source>
-        <translation>Détails : %1</translation>
+        <translation>Détails&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -341,42 +341,42 @@
         <translation>Le système d’impression n’est pas installé, donc rien ne peut être imprimé. Demande à ton professeur de l’installer.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>There is no printer to print on. Install a printer and make it the default one.</source>
         <translation>Il n’y a aucune imprimante. Installe une imprimante et choisis-la comme imprimante par défaut.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The print server is not running, so nothing can be printed. Ask your teacher to start it.</source>
         <translation>Le serveur d’impression n’est pas démarré, donc rien ne peut être imprimé. Demande à ton professeur de le démarrer.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The print server does not answer, so nothing was printed. Try again later or ask your teacher.</source>
         <translation>Le serveur d’impression ne répond pas, donc rien n’a été imprimé. Réessaie plus tard ou demande à ton professeur.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no answer within %1 seconds</source>
-        <translation>pas de réponse en %1 secondes</translation>
+        <translation>pas de réponse en %1&#xa0;secondes</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The printer %1 does not accept jobs now, so nothing was printed.</source>
         <translation>L’imprimante %1 n’accepte pas de travaux pour l’instant, donc rien n’a été imprimé.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The page could not be handed over to the printer %1. Try again.</source>
         <translation>Impossible d’envoyer la page à l’imprimante %1. Réessaie.</translation>
     </message>
     <message>
-        <location line="+490"/>
+        <location line="+493"/>
         <source>The printer %1 could not begin the page</source>
         <translation>L’imprimante %1 n’a pas pu commencer la page</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The page for the printer %1 could not be finished</source>
         <translation>Impossible de terminer la page pour l’imprimante %1</translation>
     </message>
@@ -384,33 +384,33 @@
 <context>
     <name>SaveFile</name>
     <message>
-        <location filename="../charts/export.cpp" line="-66"/>
+        <location filename="../charts/export.cpp" line="-68"/>
         <location filename="../platform/savefile.cpp" line="+13"/>
         <source>%1 could not be saved as %2: %3</source>
-        <translation>Impossible d’enregistrer %1 sous %2 : %3</translation>
+        <translation>Impossible d’enregistrer %1 sous %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../dialogs/taboutbox.cpp" line="+8"/>
+        <location filename="../dialogs/taboutbox.cpp" line="+9"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Vodrin simulator program</source>
         <translation>Simulateur Vodrin</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Copyright © Brenquist School, Science Department.</source>
         <translation>Copyright © École Brenquist, département de sciences.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Questions, ideas and reports of faults are welcome: please pass them to the Science Department of Brenquist School.</source>
-        <translation>Questions, idées et signalements d’erreurs sont les bienvenus : merci de les transmettre au département de sciences de l’école Brenquist.</translation>
+        <translation>Questions, idées et signalements d’erreurs sont les bienvenus&#xa0;: merci de les transmettre au département de sciences de l’école Brenquist.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -428,14 +428,14 @@
         <translation>Réalisé à l’école Brenquist pour ses cours de SVT.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>About Vodrin</source>
         <translation>À propos de Vodrin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Program icon: a flask with bubbles and a water plant</source>
-        <translation>Icône du programme : un flacon avec des bulles et une plante aquatique</translation>
+        <translation>Icône du programme&#xa0;: un flacon avec des bulles et une plante aquatique</translation>
     </message>
 </context>
 <context>
@@ -446,7 +446,7 @@
         <translation> À propos du dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Plants use up carbon dioxide from the air or water around them.  Adding more should help the plant to live and create oxygen, but too much can damage the plant.</source>
         <translation>Les plantes consomment le dioxyde de carbone de l’air ou de l’eau qui les entoure.  En ajouter devrait aider la plante à vivre et à produire de l’oxygène, mais trop peut l’abîmer.</translation>
     </message>
@@ -458,7 +458,7 @@
     <message>
         <location line="+1"/>
         <source>Apparatus: pondweed under a funnel in a beaker of water</source>
-        <translation>Montage : élodée sous un entonnoir dans un bécher d’eau</translation>
+        <translation>Montage&#xa0;: élodée sous un entonnoir dans un bécher d’eau</translation>
     </message>
 </context>
 <context>
@@ -492,9 +492,9 @@
         <translation>À propos de la température</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Many chemical reactions &quot;go&quot; faster at higher temperatures.  This is generally true for photosynthesis, but not always.  Some bright light sources will also heat up the water.</source>
-        <translation>Beaucoup de réactions chimiques « vont » plus vite quand il fait plus chaud.  C’est en général vrai pour la photosynthèse, mais pas toujours.  Certaines lampes puissantes chauffent aussi l’eau.</translation>
+        <translation>Beaucoup de réactions chimiques «&#xa0;vont&#xa0;» plus vite quand il fait plus chaud.  C’est en général vrai pour la photosynthèse, mais pas toujours.  Certaines lampes puissantes chauffent aussi l’eau.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -511,12 +511,12 @@
     <name>TDisplay</name>
     <message>
         <location filename="../simulation/tdisplay.cpp" line="+59"/>
-        <location line="+410"/>
+        <location line="+413"/>
         <source>Vodrin Simulator</source>
         <translation>Simulateur Vodrin</translation>
     </message>
     <message>
-        <location line="-348"/>
+        <location line="-350"/>
         <source>Apparatus</source>
         <translation>Montage</translation>
     </message>
@@ -528,25 +528,25 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+381"/>
+        <location line="+382"/>
         <source>Thermometer</source>
         <translation>Thermomètre</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+320"/>
+        <location line="-373"/>
+        <location line="+322"/>
         <source>Oxygen rate</source>
         <translation>Débit d’oxygène</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-319"/>
         <source>Rate of oxygen production</source>
         <translation>Vitesse de production d’oxygène</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source> Added Carbon         Dioxide:</source>
-        <translation> Dioxyde de carbone ajouté :</translation>
+        <translation> Dioxyde de carbone ajouté&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -568,7 +568,7 @@
     <message>
         <location line="+6"/>
         <source>Water Temperature:</source>
-        <translation>Température de l’eau :</translation>
+        <translation>Température de l’eau&#xa0;:</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -583,7 +583,7 @@
     <message>
         <location line="+11"/>
         <source>Lamp distance (cm):</source>
-        <translation>Distance lampe (cm) :</translation>
+        <translation>Distance lampe (cm)&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -631,12 +631,12 @@
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click for general advice</source>
         <translation>Clique pour des conseils généraux</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+240"/>
         <source>Added carbon dioxide</source>
         <translation>Dioxyde de carbone ajouté</translation>
     </message>
@@ -647,12 +647,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Lamp distance</source>
         <translation>Distance de la lampe</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Raise carbon dioxide</source>
         <translation>Augmenter le dioxyde de carbone</translation>
     </message>
@@ -674,12 +674,12 @@
     <message>
         <location line="+21"/>
         <source>Light source: %1, %2 cm away</source>
-        <translation>Source de lumière : %1, à %2 cm</translation>
+        <translation>Source de lumière&#xa0;: %1, à %2 cm</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Apparatus: pondweed under a funnel in a beaker of water</source>
-        <translation>Montage : élodée sous un entonnoir dans un bécher d’eau</translation>
+        <translation>Montage&#xa0;: élodée sous un entonnoir dans un bécher d’eau</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -700,13 +700,13 @@
         <translation>Écris tes mesures dans ces cases</translation>
     </message>
     <message>
-        <location line="+92"/>
-        <location line="+377"/>
+        <location line="+93"/>
+        <location line="+384"/>
         <source>Graph Form</source>
         <translation>Graphiques</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-363"/>
         <source>Light source</source>
         <translation>Source de lumière</translation>
     </message>
@@ -716,19 +716,19 @@
         <translation>Dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+147"/>
+        <location line="+1"/>
+        <location line="+151"/>
         <source>Temperature</source>
         <translation>Température</translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+172"/>
+        <location line="-151"/>
+        <location line="+177"/>
         <source>Distance</source>
         <translation>Distance</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-169"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -753,7 +753,7 @@
         <translation>Vodrin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click to close</source>
         <translation>Clique pour fermer</translation>
     </message>
@@ -774,49 +774,49 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+38"/>
-        <location line="+32"/>
-        <location line="+25"/>
+        <location line="+40"/>
+        <location line="+33"/>
+        <location line="+26"/>
         <source>Oxygen Rate</source>
         <translation>Débit d’oxygène</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-98"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Candle</source>
         <translation>Bougie</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Lamp</source>
         <translation>Lampe</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Green</source>
         <translation>Verte</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-315"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Blue</source>
         <translation>Bleue</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Red</source>
         <translation>Rouge</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-294"/>
         <source>This is a picture</source>
         <translation>Ceci est une image</translation>
     </message>
@@ -837,36 +837,36 @@
     </message>
     <message>
         <location line="+6"/>
+        <location line="+30"/>
         <location line="+28"/>
-        <location line="+27"/>
         <source>Enter the values you found from the program</source>
         <translation>Écris les valeurs trouvées dans le programme</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-56"/>
         <source>Carbon Dioxide</source>
         <translation>Dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n’est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
-        <location line="-191"/>
-        <location line="+236"/>
+        <location line="-197"/>
+        <location line="+242"/>
         <source>Hide Data Grid</source>
         <translation>Masquer le tableau</translation>
     </message>
     <message>
-        <location line="-236"/>
-        <location line="+239"/>
+        <location line="-242"/>
+        <location line="+245"/>
         <source>Show Data Grid</source>
         <translation>Afficher le tableau</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+253"/>
+        <location line="-236"/>
+        <location line="+258"/>
         <source>Printing</source>
         <translation>Impression</translation>
     </message>
@@ -876,7 +876,7 @@
         <translation>Mesures pour chaque source de lumière</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Mesures pour chaque niveau de dioxyde de carbone</translation>
     </message>
@@ -886,12 +886,12 @@
         <translation>Mesures pour chaque température</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Readings for each distance</source>
         <translation>Mesures pour chaque distance</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Oxygen rate for %1</source>
         <translation>Débit d’oxygène pour %1</translation>
     </message>
@@ -906,17 +906,17 @@
         <translation>Débit d’oxygène à %1 °C</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Débit d’oxygène à %1 cm</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Production d’oxygène selon la source de lumière</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Production d’oxygène selon le dioxyde de carbone</translation>
     </message>
@@ -926,12 +926,12 @@
         <translation>Production d’oxygène selon la température</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Production d’oxygène selon la distance</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>level %1 </source>
         <translation>niveau %1 </translation>
     </message>
@@ -948,10 +948,10 @@
     <message>
         <location line="+13"/>
         <source>Vodrin: back to the simulation</source>
-        <translation>Vodrin : retour à la simulation</translation>
+        <translation>Vodrin&#xa0;: retour à la simulation</translation>
     </message>
     <message>
-        <location line="-391"/>
+        <location line="-402"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>
@@ -971,7 +971,7 @@
         <translation>Vodrin - une simulation de l’expérience de photosynthèse avec l’élodée du Canada.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
         <translation>Change les réglages pour voir l’effet sur l’oxygène produit par l’élodée.  On règle avec les boutons à flèches et le curseur</translation>
     </message>
@@ -981,7 +981,7 @@
         <translation>Si tu pointes la souris sur quelque chose, une aide s’affiche.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
         <translation>Les graphiques sont derrière la fenêtre principale, clique dessus pour les afficher et changer les valeurs.  Il y a 4 sortes de graphiques, selon ce que tu changes.</translation>
     </message>
@@ -994,7 +994,7 @@
 <context>
     <name>TSetit</name>
     <message>
-        <location filename="../charts/tsetit.cpp" line="+11"/>
+        <location filename="../charts/tsetit.cpp" line="+12"/>
         <source>Printer setup</source>
         <translation>Réglage de l’imprimante</translation>
     </message>
@@ -1048,7 +1048,7 @@
     <message>
         <location line="-5"/>
         <source>Warning, High levels of added carbon dioxide will damage the plant.</source>
-        <translation>Attention ! Trop de dioxyde de carbone ajouté va abîmer la plante.</translation>
+        <translation>Attention&#xa0;! Trop de dioxyde de carbone ajouté va abîmer la plante.</translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1061,7 @@
     <message>
         <location line="+13"/>
         <source>Your plant has died!   You were warned about the high carbon dioxide level, but you did nothing and now you&apos;ve killed it.              You will have to start the experiment again.</source>
-        <translation>Ta plante est morte !   Tu as été prévenu que le niveau de dioxyde de carbone était trop haut, mais tu n’as rien fait et maintenant elle est morte.              Tu dois recommencer l’expérience.</translation>
+        <translation>Ta plante est morte&#xa0;!   Tu as été prévenu que le niveau de dioxyde de carbone était trop haut, mais tu n’as rien fait et maintenant elle est morte.              Tu dois recommencer l’expérience.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1076,7 +1076,7 @@
     <message>
         <location line="+1"/>
         <source>Apparatus: pondweed under a funnel in a beaker of water</source>
-        <translation>Montage : élodée sous un entonnoir dans un bécher d’eau</translation>
+        <translation>Montage&#xa0;: élodée sous un entonnoir dans un bécher d’eau</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>ChartMenu</name>
     <message>
-        <location filename="../charts/export.cpp" line="+40"/>
+        <location filename="../charts/export.cpp" line="+42"/>
         <source>PNG picture (*.png)</source>
         <translation>Obraz PNG (*.png)</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>Źródło światła</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Carbon dioxide (arbitrary units)</source>
         <translation>Dwutlenek węgla (jednostki umowne)</translation>
     </message>
@@ -133,7 +133,7 @@
     <message>
         <location line="-177"/>
         <location filename="../charts/printing.cpp" line="+126"/>
-        <location filename="../charts/screencharts.cpp" line="+91"/>
+        <location filename="../charts/screencharts.cpp" line="+92"/>
         <source>Candle</source>
         <translation>Świeca</translation>
     </message>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+0"/>
+        <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>temperature (C)</source>
         <translation>temperatura (°C)</translation>
     </message>
@@ -218,7 +218,7 @@
         <translation>odległość (cm)</translation>
     </message>
     <message>
-        <location filename="../charts/screencharts.cpp" line="-2"/>
+        <location filename="../charts/screencharts.cpp" line="-3"/>
         <source>Plot of oxygen rate against Carbon Dioxide</source>
         <translation>Wydzielanie tlenu a dwutlenek węgla</translation>
     </message>
@@ -233,7 +233,7 @@
         <translation>Wydzielanie tlenu a odległość</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>distance (cm)</source>
         <translation>odległość (cm)</translation>
     </message>
@@ -246,7 +246,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -318,12 +318,12 @@
         <translation>&apos;%1&apos; nie jest poprawną liczbą</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&apos;%1&apos; is too large a number</source>
         <translation>&apos;%1&apos; to za duża liczba</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>&apos;%1&apos; is out of range (-2147483648 to 2147483647)</source>
         <translation>&apos;%1&apos; jest poza zakresem (od -2147483648 do 2147483647)</translation>
     </message>
@@ -341,42 +341,42 @@
         <translation>System drukowania nie jest zainstalowany, więc nie można nic wydrukować. Poproś nauczyciela, aby go zainstalował.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>There is no printer to print on. Install a printer and make it the default one.</source>
         <translation>Nie ma drukarki, na której można drukować. Zainstaluj drukarkę i ustaw ją jako domyślną.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The print server is not running, so nothing can be printed. Ask your teacher to start it.</source>
         <translation>Serwer wydruku nie działa, więc nie można nic wydrukować. Poproś nauczyciela, aby go uruchomił.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The print server does not answer, so nothing was printed. Try again later or ask your teacher.</source>
         <translation>Serwer wydruku nie odpowiada, więc nic nie zostało wydrukowane. Spróbuj ponownie później albo zapytaj nauczyciela.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no answer within %1 seconds</source>
         <translation>brak odpowiedzi w ciągu %1 s</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The printer %1 does not accept jobs now, so nothing was printed.</source>
         <translation>Drukarka %1 nie przyjmuje teraz zadań, więc nic nie zostało wydrukowane.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The page could not be handed over to the printer %1. Try again.</source>
         <translation>Nie udało się przekazać strony do drukarki %1. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <location line="+490"/>
+        <location line="+493"/>
         <source>The printer %1 could not begin the page</source>
         <translation>Drukarka %1 nie mogła rozpocząć strony</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The page for the printer %1 could not be finished</source>
         <translation>Nie udało się zakończyć strony dla drukarki %1</translation>
     </message>
@@ -384,7 +384,7 @@
 <context>
     <name>SaveFile</name>
     <message>
-        <location filename="../charts/export.cpp" line="-66"/>
+        <location filename="../charts/export.cpp" line="-68"/>
         <location filename="../platform/savefile.cpp" line="+13"/>
         <source>%1 could not be saved as %2: %3</source>
         <translation>Nie udało się zapisać %1 jako %2: %3</translation>
@@ -393,17 +393,17 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../dialogs/taboutbox.cpp" line="+8"/>
+        <location filename="../dialogs/taboutbox.cpp" line="+9"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Vodrin simulator program</source>
         <translation>Program symulacyjny Vodrin</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Copyright © Brenquist School, Science Department.</source>
         <translation>Copyright © Szkoła Brenquist, Wydział Przyrody.</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Stworzony w Szkole Brenquist na lekcje biologii.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>About Vodrin</source>
         <translation>O programie Vodrin</translation>
     </message>
@@ -446,7 +446,7 @@
         <translation> O dwutlenku węgla</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Plants use up carbon dioxide from the air or water around them.  Adding more should help the plant to live and create oxygen, but too much can damage the plant.</source>
         <translation>Rośliny pobierają dwutlenek węgla z powietrza lub wody wokół nich.  Dodanie go powinno pomóc roślinie żyć i wytwarzać tlen, ale zbyt dużo może jej zaszkodzić.</translation>
     </message>
@@ -492,7 +492,7 @@
         <translation>O temperaturze</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Many chemical reactions &quot;go&quot; faster at higher temperatures.  This is generally true for photosynthesis, but not always.  Some bright light sources will also heat up the water.</source>
         <translation>Wiele reakcji chemicznych „idzie” szybciej w wyższej temperaturze.  Zwykle dotyczy to też fotosyntezy, ale nie zawsze.  Niektóre jasne źródła światła ogrzewają też wodę.</translation>
     </message>
@@ -511,12 +511,12 @@
     <name>TDisplay</name>
     <message>
         <location filename="../simulation/tdisplay.cpp" line="+59"/>
-        <location line="+410"/>
+        <location line="+413"/>
         <source>Vodrin Simulator</source>
         <translation>Symulator Vodrin</translation>
     </message>
     <message>
-        <location line="-348"/>
+        <location line="-350"/>
         <source>Apparatus</source>
         <translation>Zestaw doświadczalny</translation>
     </message>
@@ -528,23 +528,23 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+381"/>
+        <location line="+382"/>
         <source>Thermometer</source>
         <translation>Termometr</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+320"/>
+        <location line="-373"/>
+        <location line="+322"/>
         <source>Oxygen rate</source>
         <translation>Wydzielanie tlenu</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-319"/>
         <source>Rate of oxygen production</source>
         <translation>Tempo wydzielania tlenu</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source> Added Carbon         Dioxide:</source>
         <translation> Dodany dwutlenek węgla:</translation>
     </message>
@@ -631,12 +631,12 @@
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click for general advice</source>
         <translation>Kliknij, aby zobaczyć ogólne wskazówki</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+240"/>
         <source>Added carbon dioxide</source>
         <translation>Dodany dwutlenek węgla</translation>
     </message>
@@ -647,12 +647,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Lamp distance</source>
         <translation>Odległość lampy</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Raise carbon dioxide</source>
         <translation>Zwiększ dwutlenek węgla</translation>
     </message>
@@ -700,13 +700,13 @@
         <translation>Wpisz wyniki pomiarów w te pola</translation>
     </message>
     <message>
-        <location line="+92"/>
-        <location line="+377"/>
+        <location line="+93"/>
+        <location line="+384"/>
         <source>Graph Form</source>
         <translation>Wykresy</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-363"/>
         <source>Light source</source>
         <translation>Źródło światła</translation>
     </message>
@@ -716,19 +716,19 @@
         <translation>Dwutlenek węgla</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+147"/>
+        <location line="+1"/>
+        <location line="+151"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+172"/>
+        <location line="-151"/>
+        <location line="+177"/>
         <source>Distance</source>
         <translation>Odległość</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-169"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
@@ -753,7 +753,7 @@
         <translation>Vodrin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click to close</source>
         <translation>Kliknij, aby zamknąć</translation>
     </message>
@@ -774,49 +774,49 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+38"/>
-        <location line="+32"/>
-        <location line="+25"/>
+        <location line="+40"/>
+        <location line="+33"/>
+        <location line="+26"/>
         <source>Oxygen Rate</source>
         <translation>Wydzielanie tlenu</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-98"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Candle</source>
         <translation>Świeca</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Lamp</source>
         <translation>Lampa</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Green</source>
         <translation>Zielone</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-315"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Blue</source>
         <translation>Niebieskie</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+284"/>
-        <location line="+22"/>
+        <location line="-316"/>
+        <location line="+291"/>
+        <location line="+25"/>
         <source>Red</source>
         <translation>Czerwone</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-294"/>
         <source>This is a picture</source>
         <translation>To jest obrazek</translation>
     </message>
@@ -837,36 +837,36 @@
     </message>
     <message>
         <location line="+6"/>
+        <location line="+30"/>
         <location line="+28"/>
-        <location line="+27"/>
         <source>Enter the values you found from the program</source>
         <translation>Wpisz wartości odczytane z programu</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-56"/>
         <source>Carbon Dioxide</source>
         <translation>Dwutlenek węgla</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; nie jest poprawną liczbą całkowitą</translation>
     </message>
     <message>
-        <location line="-191"/>
-        <location line="+236"/>
+        <location line="-197"/>
+        <location line="+242"/>
         <source>Hide Data Grid</source>
         <translation>Ukryj tabelę</translation>
     </message>
     <message>
-        <location line="-236"/>
-        <location line="+239"/>
+        <location line="-242"/>
+        <location line="+245"/>
         <source>Show Data Grid</source>
         <translation>Pokaż tabelę</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+253"/>
+        <location line="-236"/>
+        <location line="+258"/>
         <source>Printing</source>
         <translation>Drukowanie</translation>
     </message>
@@ -876,7 +876,7 @@
         <translation>Wyniki dla każdego źródła światła</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Wyniki dla każdego poziomu dwutlenku węgla</translation>
     </message>
@@ -886,12 +886,12 @@
         <translation>Wyniki dla każdej temperatury</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Readings for each distance</source>
         <translation>Wyniki dla każdej odległości</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Oxygen rate for %1</source>
         <translation>Wydzielanie tlenu: %1</translation>
     </message>
@@ -906,17 +906,17 @@
         <translation>Wydzielanie tlenu przy %1 °C</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Wydzielanie tlenu przy %1 cm</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Wydzielanie tlenu a źródło światła</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Wydzielanie tlenu a dwutlenek węgla</translation>
     </message>
@@ -926,12 +926,12 @@
         <translation>Wydzielanie tlenu a temperatura</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Wydzielanie tlenu a odległość</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>level %1 </source>
         <translation>poziom %1 </translation>
     </message>
@@ -951,7 +951,7 @@
         <translation>Vodrin: powrót do symulacji</translation>
     </message>
     <message>
-        <location line="-391"/>
+        <location line="-402"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>
@@ -971,7 +971,7 @@
         <translation>Vodrin - symulacja doświadczenia z fotosyntezą moczarki kanadyjskiej.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
         <translation>Zmieniaj ustawienia i zobacz, jak wpływają na wydzielanie tlenu przez moczarkę.  Służą do tego przyciski ze strzałkami i suwak</translation>
     </message>
@@ -981,7 +981,7 @@
         <translation>Gdy wskażesz coś myszą, zobaczysz podpowiedź.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
         <translation>Okno wykresów jest za głównym oknem: kliknij je, aby je pokazać i wpisać wartości.  Są 4 rodzaje wykresów, zależnie od tego, co zmieniasz.</translation>
     </message>
@@ -994,7 +994,7 @@
 <context>
     <name>TSetit</name>
     <message>
-        <location filename="../charts/tsetit.cpp" line="+11"/>
+        <location filename="../charts/tsetit.cpp" line="+12"/>
         <source>Printer setup</source>
         <translation>Ustawienia drukarki</translation>
     </message>
