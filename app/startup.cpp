@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "language.h"
 #include "windows.h"
 
 #include "pictures.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QStyleFactory>
 
 using namespace Forms;
@@ -31,6 +33,8 @@ void prepareApplication(QApplication& app)
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setApplicationName(QString::fromLatin1(ApplicationTitle));
     app.setWindowIcon(QIcon(Pictures::get(Pictures::AppIcon)));
+    // Every window is made after this, in the desktop's language.
+    installLanguage(app, chosenLanguage(QLocale::system().uiLanguages()));
     // Only closing the main window ends the program; closing the chart
     // window, even when it is the last one showing, only hides it.
     app.setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "fonts.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -259,14 +260,14 @@ QImage wordEquationImage()
     // One line of text whose middle lies on the arrow.
     const int baseline = arrowRow + (m.ascent() - m.descent()) / 2;
 
-    const QString plusWater = QStringLiteral("+  water");
+    const QString plusWater = QCoreApplication::translate("WordEquation", "+  water");
     const int plusLeft = arrowTail - gap - m.horizontalAdvance(plusWater);
     p.drawText(plusLeft, baseline, plusWater);
-    p.drawText(arrowTip + gap, baseline, QStringLiteral("oxygen + sugars"));
+    p.drawText(arrowTip + gap, baseline, QCoreApplication::translate("WordEquation", "oxygen + sugars"));
 
     // "carbon dioxide" on two lines, centred on each other, the pair centred on the arrow's row.
-    const QString carbon = QStringLiteral("carbon");
-    const QString dioxide = QStringLiteral("dioxide");
+    const QString carbon = QCoreApplication::translate("WordEquation", "carbon");
+    const QString dioxide = QCoreApplication::translate("WordEquation", "dioxide");
     const int column = std::max(m.horizontalAdvance(carbon), m.horizontalAdvance(dioxide));
     const int columnLeft = plusLeft - 8 - column;
     const int firstBaseline = baseline - lineHeight / 2;

@@ -1,5 +1,7 @@
 #include "export.h"
 
+#include "chartstext.h"
+
 #include "printing.h"
 #include "readings.h"
 #include "tgform.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -32,9 +35,22 @@ namespace {
 
 SaveDialog* installed = nullptr;
 
-const QString PngFilter = QStringLiteral("PNG picture (*.png)");
-const QString PdfFilter = QStringLiteral("PDF document (*.pdf)");
-const QString CsvFilter = QStringLiteral("CSV table (*.csv)");
+// The file types offered, in the pupil's language; each ends in its pattern,
+// which gives a bare name its suffix.
+QString pngFilter()
+{
+    return ChartMenu::tr("PNG picture (*.png)");
+}
+
+QString pdfFilter()
+{
+    return ChartMenu::tr("PDF document (*.pdf)");
+}
+
+QString csvFilter()
+{
+    return ChartMenu::tr("CSV table (*.csv)");
+}
 
 // The printed page has one design unit per printer pixel at this resolution
 // with the print scale 1: 1/300 inch.
@@ -44,7 +60,10 @@ constexpr int PageResolution = 300;
 constexpr qreal PageMarginPoints = 18; // 1/4 inch
 
 // What each chart is called in a suggested file name, by tab.
-const std::array<const char*, 4> ChartNames{"light source", "carbon dioxide", "temperature", "distance"};
+const std::array<const char*, 4> ChartNames{QT_TRANSLATE_NOOP("ChartMenu", "light source"),
+                                            QT_TRANSLATE_NOOP("ChartMenu", "carbon dioxide"),
+                                            QT_TRANSLATE_NOOP("ChartMenu", "temperature"),
+                                            QT_TRANSLATE_NOOP("ChartMenu", "distance")};
 
 // The file type a name says by its suffix, or else the type chosen in the dialog.
 bool isPdf(const SaveChoice& choice)
@@ -54,13 +73,13 @@ bool isPdf(const SaveChoice& choice)
         return true;
     if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
         return false;
-    return choice.filter == PdfFilter;
+    return choice.filter == pdfFilter();
 }
 
 PlatformError saveError(const QString& what, const QString& fileName, const QString& reason)
 {
-    return PlatformError(
-        QStringLiteral("%1 could not be saved as %2: %3").arg(what, QDir::toNativeSeparators(fileName), reason));
+    return PlatformError(QCoreApplication::translate("SaveFile", "%1 could not be saved as %2: %3")
+                             .arg(what, QDir::toNativeSeparators(fileName), reason));
 }
 
 QString csvField(const QString& field)
@@ -119,28 +138,31 @@ SaveChoice FileSaveDialog::choose(QWidget* parent, const QString& caption, const
 
 QList<QStringList> readingsTable(int tab)
 {
-    const QString rate = QStringLiteral("Oxygen rate (%)");
+    const QString rate = ChartMenu::tr("Oxygen rate (%)");
     QList<QStringList> table;
     switch (tab) {
     case 0: {
-        table.append({QStringLiteral("Light source"), rate});
-        const std::array<const char*, 5> sources{"Candle", "White", "Green", "Blue", "Red"};
+        table.append({ChartMenu::tr("Light source"), rate});
+        const std::array<const char*, 5> sources{
+            QT_TRANSLATE_NOOP("Charts", "Candle"), QT_TRANSLATE_NOOP("Charts", "White"),
+            QT_TRANSLATE_NOOP("Charts", "Green"), QT_TRANSLATE_NOOP("Charts", "Blue"),
+            QT_TRANSLATE_NOOP("Charts", "Red")};
         for (int k = 0; k < 5; ++k)
-            table.append({QString::fromLatin1(sources[std::size_t(k)]), QString::number(LightReadings[k])});
+            table.append({Charts::tr(sources[std::size_t(k)]), QString::number(LightReadings[k])});
         break;
     }
     case 1:
-        table.append({QStringLiteral("Carbon dioxide (arbitrary units)"), rate});
+        table.append({ChartMenu::tr("Carbon dioxide (arbitrary units)"), rate});
         for (int k = 0; k <= 10; ++k)
             table.append({QString::number(k), QString::number(Co2Readings[k])});
         break;
     case 2:
-        table.append({QStringLiteral("Temperature (C)"), rate});
+        table.append({ChartMenu::tr("Temperature (C)"), rate});
         for (int k = 0; k < 9; ++k)
             table.append({QString::number(5 + 5 * k), QString::number(TempReadings[k])});
         break;
     case 3:
-        table.append({QStringLiteral("Distance (cm)"), rate});
+        table.append({ChartMenu::tr("Distance (cm)"), rate});
         for (int k = 0; k < 12; ++k)
             table.append({QString::number(DistSteps[k]), QString::number(DistReadings[k])});
         break;
@@ -181,8 +203,8 @@ void saveChartPicture(const QImage& chart, const QString& fileName)
     png.open(QIODevice::WriteOnly);
     QImageWriter writer(&png, "png");
     if (!writer.write(chart))
-        throw saveError(QStringLiteral("The chart"), fileName, writer.errorString());
-    saveWholeFile(fileName, png.data(), QStringLiteral("The chart"));
+        throw saveError(ChartMenu::tr("The chart"), fileName, writer.errorString());
+    saveWholeFile(fileName, png.data(), ChartMenu::tr("The chart"));
 }
 
 void saveChartPage(int tab, const QString& fileName, const QPageSize& paper)
@@ -203,32 +225,32 @@ void saveChartPage(int tab, const QString& fileName, const QPageSize& paper)
                                          QPageLayout::Point));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw saveError(QStringLiteral("The chart"), fileName, QStringLiteral("the page could not be begun"));
+            throw saveError(ChartMenu::tr("The chart"), fileName, ChartMenu::tr("the page could not be begun"));
         PainterPageCanvas canvas(painter);
         // The page as a 300 dpi printer prints it with the print scale 1.
         charts[std::size_t(tab)](canvas, 1);
         if (!painter.end())
-            throw saveError(QStringLiteral("The chart"), fileName, QStringLiteral("the page could not be finished"));
+            throw saveError(ChartMenu::tr("The chart"), fileName, ChartMenu::tr("the page could not be finished"));
     }
-    saveWholeFile(fileName, pdf.data(), QStringLiteral("The chart"));
+    saveWholeFile(fileName, pdf.data(), ChartMenu::tr("The chart"));
 }
 
 void saveReadings(int tab, const QString& fileName)
 {
-    saveWholeFile(fileName, commaSeparated(readingsTable(tab)).toUtf8(), QStringLiteral("The readings"));
+    saveWholeFile(fileName, commaSeparated(readingsTable(tab)).toUtf8(), ChartMenu::tr("The readings"));
 }
 
 ChartMenu::ChartMenu(TGForm* form) : QObject(form), m_form(form), m_menu(new QMenu(form))
 {
     m_menu->setObjectName(QStringLiteral("ChartMenu"));
     const std::array<std::pair<const char*, void (ChartMenu::*)(QObject*)>, 4> items{{
-        {"Copy chart", &ChartMenu::CopyChartClick},
-        {"Save chart as...", &ChartMenu::SaveChartClick},
-        {"Copy readings", &ChartMenu::CopyReadingsClick},
-        {"Save readings as...", &ChartMenu::SaveReadingsClick},
+        {QT_TR_NOOP("Copy chart"), &ChartMenu::CopyChartClick},
+        {QT_TR_NOOP("Save chart as..."), &ChartMenu::SaveChartClick},
+        {QT_TR_NOOP("Copy readings"), &ChartMenu::CopyReadingsClick},
+        {QT_TR_NOOP("Save readings as..."), &ChartMenu::SaveReadingsClick},
     }};
     for (const auto& [text, click] : items) {
-        QAction* action = m_menu->addAction(QString::fromLatin1(text));
+        QAction* action = m_menu->addAction(tr(text));
         connect(action, &QAction::triggered, this, handler([this, action, click = click] { (this->*click)(action); }));
     }
     // The grid edits keep their own menu for a right-click; the context-menu
@@ -278,9 +300,9 @@ void ChartMenu::SaveChartClick(QObject*)
 {
     const int chart = tab();
     const SaveChoice choice =
-        SaveDialog::current().choose(m_form, QStringLiteral("Save chart as"),
-                                     QStringLiteral("%1 chart").arg(QLatin1String(ChartNames[std::size_t(chart)])),
-                                     {PngFilter, PdfFilter});
+        SaveDialog::current().choose(m_form, tr("Save chart as"),
+                                     tr("%1 chart").arg(tr(ChartNames[std::size_t(chart)])),
+                                     {pngFilter(), pdfFilter()});
     if (choice.fileName.isEmpty())
         return;
     if (isPdf(choice))
@@ -298,8 +320,8 @@ void ChartMenu::SaveReadingsClick(QObject*)
 {
     const int chart = tab();
     const SaveChoice choice = SaveDialog::current().choose(
-        m_form, QStringLiteral("Save readings as"),
-        QStringLiteral("%1 readings").arg(QLatin1String(ChartNames[std::size_t(chart)])), {CsvFilter});
+        m_form, tr("Save readings as"),
+        tr("%1 readings").arg(tr(ChartNames[std::size_t(chart)])), {csvFilter()});
     if (choice.fileName.isEmpty())
         return;
     saveReadings(chart, choice.fileName);

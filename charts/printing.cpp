@@ -1,5 +1,7 @@
 #include "printing.h"
 
+#include "chartstext.h"
+
 #include "readings.h"
 
 #include "checked.h"
@@ -71,8 +73,8 @@ void drawLineFrame(Page& p, const LineChart& chart, auto tickX)
     p.c.setFontSize(chart.titleSize);
     p.text(chart.titleX, 40, chart.title);
     p.c.setFontSize(chart.labelSize);
-    p.text(chart.captionX, 400, QStringLiteral("Oxygen"));
-    p.text(chart.captionX, 480, QStringLiteral("Rate %"));
+    p.text(chart.captionX, 400, Charts::tr("Oxygen"));
+    p.text(chart.captionX, 480, Charts::tr("Rate %"));
     p.text(1000, 1400, chart.axisCaption);
 
     for (int i = 0; i < chart.ticks; ++i) {
@@ -109,7 +111,7 @@ void printLightChart(PageCanvas& canvas, int scale)
     p.moveTo(400, 80);
     p.lineTo(400, 1280);
     p.lineTo(2000, 1280);
-    p.text(500, 20, QStringLiteral("Plot of oxygen rate against light source"));
+    p.text(500, 20, Charts::tr("Plot of oxygen rate against light source"));
 
     p.c.setFontSize(10);
     p.c.setPenColour(Colour::Black);
@@ -121,16 +123,16 @@ void printLightChart(PageCanvas& canvas, int scale)
         QColor brush;
     };
     const std::array<Bar, 5> bars{{
-        {"Candle", 490, 440, 660, Colour::Yellow},
-        {"White", 790, 740, 960, Colour::Silver},
-        {"Green", 1080, 1040, 1260, Colour::Green},
-        {"Blue", 1400, 1340, 1560, Colour::Blue},
-        {"Red", 1700, 1640, 1860, Colour::Red},
+        {QT_TRANSLATE_NOOP("Charts", "Candle"), 490, 440, 660, Colour::Yellow},
+        {QT_TRANSLATE_NOOP("Charts", "White"), 790, 740, 960, Colour::Silver},
+        {QT_TRANSLATE_NOOP("Charts", "Green"), 1080, 1040, 1260, Colour::Green},
+        {QT_TRANSLATE_NOOP("Charts", "Blue"), 1400, 1340, 1560, Colour::Blue},
+        {QT_TRANSLATE_NOOP("Charts", "Red"), 1700, 1640, 1860, Colour::Red},
     }};
     for (const Bar& bar : bars)
-        p.text(bar.labelX, 1340, QString::fromLatin1(bar.label));
-    p.text(50, 400, QStringLiteral("Oxygen"));
-    p.text(50, 480, QStringLiteral("Rate %"));
+        p.text(bar.labelX, 1340, Charts::tr(bar.label));
+    p.text(50, 400, Charts::tr("Oxygen"));
+    p.text(50, 480, Charts::tr("Rate %"));
 
     // Each tick is thickened by a stroke one printer pixel to either side.
     for (int i = 0; i <= 5; ++i) {
@@ -172,9 +174,9 @@ void printCo2Chart(PageCanvas& canvas, int scale)
 {
     Page p(canvas, scale);
     const LineChart chart{.axisX = 400, .titleSize = 13,
-                          .title = QStringLiteral("Plot of oxygen rate against carbon dioxide"), .titleX = 550,
+                          .title = Charts::tr("Plot of oxygen rate against carbon dioxide"), .titleX = 550,
                           .labelSize = 10, .captionX = 50,
-                          .axisCaption = QStringLiteral("Carbon dioxide level (arbitrary units)"), .ticks = 11,
+                          .axisCaption = Charts::tr("Carbon dioxide level (arbitrary units)"), .ticks = 11,
                           .tickEnd = 1315, .tickLabelStep = 1, .labelShift = 15, .labelY = 1360,
                           .percentShift = 24, .percentTickFrom = 380, .colour = Colour::Olive, .halfSide = 5};
     drawLineFrame(p, chart, [&p](int i) { return p.at(140 * i + 400); });
@@ -193,8 +195,8 @@ void printTempChart(PageCanvas& canvas, int scale)
 {
     Page p(canvas, scale);
     const LineChart chart{.axisX = 400, .titleSize = 13,
-                          .title = QStringLiteral("Plot of oxygen rate against temperature"), .titleX = 600,
-                          .labelSize = 10, .captionX = 50, .axisCaption = QStringLiteral("temperature (C)"),
+                          .title = Charts::tr("Plot of oxygen rate against temperature"), .titleX = 600,
+                          .labelSize = 10, .captionX = 50, .axisCaption = Charts::tr("temperature (C)"),
                           .ticks = 11, .tickEnd = 1315, .tickLabelStep = 5, .labelShift = 25, .labelY = 1360,
                           .percentShift = 24, .percentTickFrom = 380, .colour = Colour::Blue, .halfSide = 5};
     drawLineFrame(p, chart, [&p](int i) { return p.at(160 * i + 400); });
@@ -214,9 +216,9 @@ void printDistChart(PageCanvas& canvas, int scale)
     // The only chart whose text grows with the scale. Its vertical axis stands
     // at 500 while its scales are laid out from 400.
     const LineChart chart{.axisX = 500, .titleSize = checked::mul(10, scale),
-                          .title = QStringLiteral("Plot of oxygen rate against light intensity"), .titleX = 600,
+                          .title = Charts::tr("Plot of oxygen rate against light intensity"), .titleX = 600,
                           .labelSize = checked::mul(8, scale), .captionX = 0,
-                          .axisCaption = QStringLiteral("distance(cm)"), .ticks = 16, .tickEnd = 1320,
+                          .axisCaption = Charts::tr("distance(cm)"), .ticks = 16, .tickEnd = 1320,
                           .tickLabelStep = 10, .labelShift = 30, .labelY = 1340, .percentShift = 25,
                           .percentTickFrom = 375, .colour = Colour::Red, .halfSide = 4};
     // 150 cm over 1600 units: the ticks fall between whole units, so they are

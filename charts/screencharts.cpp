@@ -4,6 +4,8 @@
 
 #include "screencharts.h"
 
+#include "chartstext.h"
+
 #include "tgform.h"
 
 #include "canvas.h"
@@ -59,14 +61,15 @@ struct Frame {
     int labelX;       // the other y labels
 };
 
-const Frame LightFrame{80, 400, "Plot of oxygen rate against light source", 5, nullptr, 0,
-                       5, 80, 60, 0, 0, 70, 50, 55};
-const Frame Co2Frame{80, 425, "Plot of oxygen rate against Carbon Dioxide", 5,
-                     "Carbon Dioxide (arbitrary units)", 150, 10, 80, 25, 1, 3, 70, 50, 55};
-const Frame TempFrame{80, 425, "Plot of oxygen rate against temperature", 5, "temperature (C)", 220,
-                      10, 80, 33, 5, 5, 70, 50, 55};
-const Frame DistFrame{70, 450, "Plot of oxygen rate against distance", 2, "distance (cm)", 220,
-                      15, 70, 25, 10, 10, 60, 40, 45};
+const Frame LightFrame{80, 400, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against light source"), 5,
+                       nullptr, 0, 5, 80, 60, 0, 0, 70, 50, 55};
+const Frame Co2Frame{80, 425, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against Carbon Dioxide"), 5,
+                     QT_TRANSLATE_NOOP("Charts", "Carbon Dioxide (arbitrary units)"), 150,
+                     10, 80, 25, 1, 3, 70, 50, 55};
+const Frame TempFrame{80, 425, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against temperature"), 5,
+                      QT_TRANSLATE_NOOP("Charts", "temperature (C)"), 220, 10, 80, 33, 5, 5, 70, 50, 55};
+const Frame DistFrame{70, 450, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against distance"), 2,
+                      QT_TRANSLATE_NOOP("Charts", "distance (cm)"), 220, 15, 70, 25, 10, 10, 60, 40, 45};
 
 void drawXTicks(Canvas& c, const Frame& f)
 {
@@ -85,18 +88,18 @@ void drawFrame(Canvas& c, const Frame& f, bool lightCategories)
     c.moveTo(f.axisX, AxisTop);
     c.lineTo(f.axisX, AxisY);
     c.lineTo(f.axisEnd, AxisY);
-    c.textOut(120, 5, QString::fromLatin1(f.title));
+    c.textOut(120, 5, Charts::tr(f.title));
     if (lightCategories) {
-        c.textOut(95, 265, QStringLiteral("Candle"));
-        c.textOut(155, 265, QStringLiteral("White"));
-        c.textOut(215, 265, QStringLiteral("Green"));
-        c.textOut(275, 265, QStringLiteral("Blue"));
-        c.textOut(335, 265, QStringLiteral("Red"));
+        c.textOut(95, 265, Charts::tr("Candle"));
+        c.textOut(155, 265, Charts::tr("White"));
+        c.textOut(215, 265, Charts::tr("Green"));
+        c.textOut(275, 265, Charts::tr("Blue"));
+        c.textOut(335, 265, Charts::tr("Red"));
     }
-    c.textOut(f.captionX, 100, QStringLiteral("Oxygen"));
-    c.textOut(f.captionX, 120, QStringLiteral("Rate %"));
+    c.textOut(f.captionX, 100, Charts::tr("Oxygen"));
+    c.textOut(f.captionX, 120, Charts::tr("Rate %"));
     if (f.xCaption)
-        c.textOut(f.xCaptionX, 285, QString::fromLatin1(f.xCaption));
+        c.textOut(f.xCaptionX, 285, Charts::tr(f.xCaption));
     drawXTicks(c, f);
     for (int i = 0; i <= 10; ++i) {
         c.textOut(i == 0 ? f.hundredX : f.labelX, 14 + 24 * i, QString::number(100 - 10 * i));

@@ -13,6 +13,7 @@
 #include "printing.h"
 #include "printservice.h"
 #include "readings.h"
+#include "textfit.h"
 #include "tsetit.h"
 #include "ttwit.h"
 #include "windowframe.h"
@@ -47,8 +48,6 @@ constexpr int ClientHeight = 389;
 // leaves the grid panels, from 476 on, wholly outside.
 constexpr int WideClientWidth = ClientWidth;
 constexpr int NarrowClientWidth = 463;
-
-const QString PanelHint = QStringLiteral("Put your readings in these boxes");
 
 // The tab strip: tabs 30 pixels high, each as wide as its caption needs.
 class TabStrip : public QTabBar {
@@ -102,6 +101,12 @@ QFont gridFont()
     return uiFont(Face::MsSansSerif, 13);
 }
 
+// What a grid panel's hint says, over the panel and its edits.
+QString panelHint()
+{
+    return TGForm::tr("Put your readings in these boxes");
+}
+
 // A grid panel: a coloured field with a raised one-pixel bevel.
 class GridPanel : public QWidget {
 public:
@@ -111,7 +116,7 @@ public:
         setObjectName(name);
         setGeometry(rect);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setToolTip(PanelHint);
+        setToolTip(panelHint());
         // The grid's face. Its edits take it from the panel as they are
         // made, rather than being laid out in the application's face first
         // and again in this one, which also loaded a face nothing shows.
@@ -192,7 +197,7 @@ QLabel* rowLabel(QWidget* panel, const QString& name, QRect rect, const QString&
 TGForm::TGForm()
 {
     setObjectName(QStringLiteral("GForm"));
-    setWindowTitle(QString(55, QLatin1Char(' ')) + QStringLiteral("Graph Form"));
+    setWindowTitle(QString(55, QLatin1Char(' ')) + tr("Graph Form"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientWidth, ClientHeight);
@@ -213,8 +218,8 @@ TGForm::TGForm()
     Tab2->setUsesScrollButtons(false);
     Tab2->setElideMode(Qt::ElideNone);
     Tab2->setDrawBase(true);
-    const QStringList tabs = {QStringLiteral("Light source"), QStringLiteral("Carbon dioxide"),
-                              QStringLiteral("Temperature"), QStringLiteral("Distance")};
+    const QStringList tabs = {tr("Light source"), tr("Carbon dioxide"),
+                              tr("Temperature"), tr("Distance")};
     // The strip was designed for a 16 px face narrower than the ones Debian
     // has; where the four tabs would not fit, their captions get smaller.
     Tab2->setFont(TabStrip::fittingFont(tabs, 396, 16));
@@ -222,9 +227,9 @@ TGForm::TGForm()
         Tab2->addTab(tab);
 
     PrintButton = new PictureButton(this, QStringLiteral("PrintButton"), QRect(398, 2, 75, 31),
-                                    Pictures::get(Pictures::PrinterGlyph), QStringLiteral("Print"),
+                                    Pictures::get(Pictures::PrinterGlyph), tr("Print"),
                                     uiFont(Face::Arial, 16), Pictures::get(Pictures::PrinterGlyphDisabled));
-    setHint(PrintButton, QStringLiteral("Click here to print"));
+    setHint(PrintButton, tr("Click here to print"));
 
     PB1 = new ImageControl(this, QStringLiteral("PB1"), QRect(1, 33, 472, 305));
     PB2 = new ImageControl(this, QStringLiteral("PB2"), QRect(0, 32, 473, 305));
@@ -232,20 +237,22 @@ TGForm::TGForm()
     PB4 = new ImageControl(this, QStringLiteral("PB4"), QRect(1, 33, 472, 305));
 
     GButton = new PictureButton(this, QStringLiteral("GButton"), QRect(0, 344, 161, 42),
-                                Pictures::get(Pictures::GridGlyph), QStringLiteral("&Hide data grid"),
-                                uiFont(Face::Arial, 19), Pictures::get(Pictures::GridGlyphDisabled));
-    setHint(GButton, QStringLiteral("Show the places to put your readings"));
+                                Pictures::get(Pictures::GridGlyph), tr("&Hide data grid"), uiFont(Face::Arial, 19),
+                                Pictures::get(Pictures::GridGlyphDisabled));
+    setHint(GButton, tr("Show the places to put your readings"));
+    fitTexts(GButton, {tr("Hide Data Grid"), tr("Show Data Grid")});
 
     BitBtn1 = new PictureButton(this, QStringLiteral("BitBtn1"), QRect(168, 344, 105, 42),
-                                Pictures::get(Pictures::BeakerGlyph), QStringLiteral("Vodrin"),
+                                Pictures::get(Pictures::BeakerGlyph), tr("Vodrin"),
                                 uiFont(Face::Arial, 19));
-    setHint(BitBtn1, QStringLiteral("Click to close"));
+    setHint(BitBtn1, tr("Click to close"));
 
     Label49 = makeLabel(this, QStringLiteral("Label49"), QRect(280, 344, 121, 41), QString(),
                         LabelStyle{uiFont(Face::Arial, 19, true), Colour::Red, QColor(), Qt::AlignCenter, true});
+    fitTexts(Label49, {tr("Error in value"), tr("Printing")});
 
     Setup = new PictureButton(this, QStringLiteral("Setup"), QRect(408, 343, 65, 41),
-                              Pictures::get(Pictures::SmallChartGlyph), QStringLiteral("Setup"),
+                              Pictures::get(Pictures::SmallChartGlyph), tr("Setup"),
                               uiFont(Face::Arial, 11), Pictures::get(Pictures::SmallChartGlyphDisabled));
 
     // The buttons and the tab strip are no Tab stops: Tab only walks the grid.
@@ -285,17 +292,18 @@ TGForm::TGForm()
     new ChartMenu(this);
     nameForScreenReaders();
     bindKeys();
+    fitWindowTexts(this);
 }
 
 void TGForm::buildLightGrid()
 {
     QWidget* panel = Panel3;
-    gridLabel(panel, QRect(8, 8, 137, 49), QStringLiteral("Enter the values you found from the simulation"),
+    gridLabel(panel, QRect(8, 8, 137, 49), tr("Enter the values you found from the simulation"),
               Colour::White, QColor());
-    gridLabel(panel, QRect(8, 64, 58, 34), QStringLiteral("Light Source"), Colour::Black, Colour::White);
-    gridLabel(panel, QRect(80, 64, 58, 32), QStringLiteral("Oxygen Rate"), Colour::Black, Colour::White);
-    const QStringList rows = {QStringLiteral("Candle"), QStringLiteral("Lamp"), QStringLiteral("Green"),
-                              QStringLiteral("Blue"), QStringLiteral("Red")};
+    gridLabel(panel, QRect(8, 64, 58, 34), tr("Light Source"), Colour::Black, Colour::White);
+    gridLabel(panel, QRect(80, 64, 58, 32), tr("Oxygen Rate"), Colour::Black, Colour::White);
+    const QStringList rows = {tr("Candle"), tr("Lamp"), tr("Green"),
+                              tr("Blue"), tr("Red")};
     const QStringList names = {QStringLiteral("Source"), QStringLiteral("Edit23"), QStringLiteral("Edit24"),
                                QStringLiteral("Edit1"), QStringLiteral("Edit2")};
     QList<QLineEdit*>& edits = m_gridEdits[0];
@@ -317,23 +325,23 @@ void TGForm::buildLightGrid()
     image1->setGeometry(24, 232, 97, 49);
     image1->setScaledContents(true);
     image1->setPixmap(Pictures::get(Pictures::TabKey));
-    image1->setToolTip(QStringLiteral("This is a picture"));
-    image1->setAccessibleName(QStringLiteral("Tab key"));
+    image1->setToolTip(tr("This is a picture"));
+    image1->setAccessibleName(tr("Tab key"));
 
     QLabel* label32 = makeLabel(panel, QStringLiteral("Label32"), QRect(16, 288, 121, 89),
-                                QStringLiteral("Use TAB key to jump to next box when entering data"),
+                                tr("Use TAB key to jump to next box when entering data"),
                                 LabelStyle{uiFont(Face::MsSansSerif, 16), Colour::Black, Colour::Silver,
                                            Qt::AlignHCenter | Qt::AlignTop, true});
-    label32->setToolTip(QStringLiteral("This is an instruction"));
+    label32->setToolTip(tr("This is an instruction"));
 }
 
 void TGForm::buildCo2Grid()
 {
     QWidget* panel = Panel2;
-    gridLabel(panel, QRect(8, 8, 129, 49), QStringLiteral("Enter the values you found from the program"),
+    gridLabel(panel, QRect(8, 8, 129, 49), tr("Enter the values you found from the program"),
               Colour::White, QColor());
-    gridLabel(panel, QRect(8, 64, 58, 34), QStringLiteral("Carbon Dioxide"), Colour::Black, Colour::White);
-    gridLabel(panel, QRect(80, 64, 57, 32), QStringLiteral("Oxygen Rate"), Colour::Black, Colour::White);
+    gridLabel(panel, QRect(8, 64, 58, 34), tr("Carbon Dioxide"), Colour::Black, Colour::White);
+    gridLabel(panel, QRect(80, 64, 57, 32), tr("Oxygen Rate"), Colour::Black, Colour::White);
     const QStringList names = {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
                                QStringLiteral("C4"), QStringLiteral("c5"), QStringLiteral("c6"),
                                QStringLiteral("c7"), QStringLiteral("c8"), QStringLiteral("c9"),
@@ -360,13 +368,13 @@ void TGForm::buildCo2Grid()
 void TGForm::buildTempGrid()
 {
     QWidget* panel = Panel1;
-    const QString heading = QStringLiteral("Enter the values you found from the program");
+    const QString heading = tr("Enter the values you found from the program");
     // The heading is as high as its wrapped text.
     QLabel* headingLabel = gridLabel(panel, QRect(16, 16, 123, 10), heading, Colour::Aqua, QColor());
     headingLabel->setFixedHeight(headingLabel->heightForWidth(123));
-    gridLabel(panel, QRect(0, 88, 81, 33), QStringLiteral("Temperature"), Colour::Black, Colour::White,
+    gridLabel(panel, QRect(0, 88, 81, 33), tr("Temperature"), Colour::Black, Colour::White,
               Qt::AlignRight | Qt::AlignTop);
-    gridLabel(panel, QRect(88, 88, 65, 33), QStringLiteral("Oxygen Rate"), Colour::Black, Colour::White);
+    gridLabel(panel, QRect(88, 88, 65, 33), tr("Oxygen Rate"), Colour::Black, Colour::White);
     QList<QLineEdit*>& edits = m_gridEdits[2];
     for (int r = 0; r < 9; ++r) {
         const int top = 128 + 24 * r;
@@ -388,11 +396,11 @@ void TGForm::buildTempGrid()
 void TGForm::buildDistGrid()
 {
     QWidget* panel = Panel4;
-    gridLabel(panel, QRect(8, 8, 137, 32), QStringLiteral("Enter the values you found from the program"),
+    gridLabel(panel, QRect(8, 8, 137, 32), tr("Enter the values you found from the program"),
               Colour::Black, Colour::Red);
-    gridLabel(panel, QRect(16, 56, 57, 25), QStringLiteral("Distance"), Colour::Black, Colour::White,
+    gridLabel(panel, QRect(16, 56, 57, 25), tr("Distance"), Colour::Black, Colour::White,
               Qt::AlignHCenter | Qt::AlignTop, false);
-    gridLabel(panel, QRect(88, 48, 57, 33), QStringLiteral("Oxygen Rate"), Colour::Black, Colour::White,
+    gridLabel(panel, QRect(88, 48, 57, 33), tr("Oxygen Rate"), Colour::Black, Colour::White,
               Qt::AlignLeft | Qt::AlignTop);
     const QStringList distances = {QStringLiteral("10"), QStringLiteral("18"), QStringLiteral("20"),
                                    QStringLiteral("22"), QStringLiteral("24"), QStringLiteral("26"),
@@ -431,7 +439,7 @@ void TGForm::FormCreate(QObject*)
         const int cm = m_distanceLabels[k]->text().toInt(&ok);
         if (!ok)
             throw ConvertError(
-                QStringLiteral("'%1' is not a valid integer value").arg(m_distanceLabels[k]->text()));
+                tr("'%1' is not a valid integer value").arg(m_distanceLabels[k]->text()));
         DistSteps[k] = cm;
     }
     drawChartFrames();
@@ -476,10 +484,10 @@ void TGForm::GButtonClick(QObject*)
     GridShown = !GridShown;
     if (GridShown) {
         setFixedWidth(WideClientWidth);
-        GButton->setText(QStringLiteral("Hide Data Grid"));
+        GButton->setText(tr("Hide Data Grid"));
     } else {
         setFixedWidth(NarrowClientWidth);
-        GButton->setText(QStringLiteral("Show Data Grid"));
+        GButton->setText(tr("Show Data Grid"));
     }
 }
 
@@ -501,7 +509,7 @@ void TGForm::PrintButtonClick(QObject*)
     }
 
     if (tab == 0) {
-        Label49->setText(QStringLiteral("Printing"));
+        Label49->setText(tr("Printing"));
         // Painted now: a print server that answers at once leaves the event
         // loop no time to paint it.
         Label49->repaint();
@@ -630,36 +638,36 @@ void TGForm::switchArea()
 
 void TGForm::nameForScreenReaders()
 {
-    speak(this, {.role = QAccessible::Window, .name = [] { return QStringLiteral("Graph Form"); }});
-    const QString panels[4] = {QStringLiteral("Readings for each light source"),
-                               QStringLiteral("Readings for each carbon dioxide level"),
-                               QStringLiteral("Readings for each temperature"),
-                               QStringLiteral("Readings for each distance")};
+    speak(this, {.role = QAccessible::Window, .name = [] { return tr("Graph Form"); }});
+    const QString panels[4] = {tr("Readings for each light source"),
+                               tr("Readings for each carbon dioxide level"),
+                               tr("Readings for each temperature"),
+                               tr("Readings for each distance")};
     for (int i = 0; i < 4; ++i) {
         const QString name = panels[i];
         speak(m_panels[i], {.role = QAccessible::Grouping, .name = [name] { return name; }});
     }
 
-    const QStringList sources = {QStringLiteral("Candle"), QStringLiteral("Lamp"), QStringLiteral("Green"),
-                                 QStringLiteral("Blue"), QStringLiteral("Red")};
+    const QStringList sources = {tr("Candle"), tr("Lamp"), tr("Green"),
+                                 tr("Blue"), tr("Red")};
     for (int r = 0; r < m_gridEdits[0].size(); ++r)
-        m_gridEdits[0][r]->setAccessibleName(QStringLiteral("Oxygen rate for %1").arg(sources[r]));
+        m_gridEdits[0][r]->setAccessibleName(tr("Oxygen rate for %1").arg(sources[r]));
     for (int r = 0; r < m_gridEdits[1].size(); ++r)
-        m_gridEdits[1][r]->setAccessibleName(QStringLiteral("Oxygen rate at carbon dioxide level %1").arg(r));
+        m_gridEdits[1][r]->setAccessibleName(tr("Oxygen rate at carbon dioxide level %1").arg(r));
     for (int r = 0; r < m_gridEdits[2].size(); ++r)
-        m_gridEdits[2][r]->setAccessibleName(QStringLiteral("Oxygen rate at %1 \u00B0C").arg(5 + 5 * r));
+        m_gridEdits[2][r]->setAccessibleName(tr("Oxygen rate at %1 °C").arg(5 + 5 * r));
     for (int r = 0; r < m_gridEdits[3].size(); ++r)
         m_gridEdits[3][r]->setAccessibleName(
-            QStringLiteral("Oxygen rate at %1 cm").arg(m_distanceLabels[r]->text()));
+            tr("Oxygen rate at %1 cm").arg(m_distanceLabels[r]->text()));
     // The panel's hint shows over its edits; a screen reader hears it with each.
     for (const QList<QLineEdit*>& grid : m_gridEdits)
         for (QLineEdit* edit : grid)
-            edit->setAccessibleDescription(PanelHint);
+            edit->setAccessibleDescription(panelHint());
 
-    const QString charts[4] = {QStringLiteral("Plot of oxygen rate against light source"),
-                               QStringLiteral("Plot of oxygen rate against carbon dioxide"),
-                               QStringLiteral("Plot of oxygen rate against temperature"),
-                               QStringLiteral("Plot of oxygen rate against distance")};
+    const QString charts[4] = {tr("Plot of oxygen rate against light source"),
+                               tr("Plot of oxygen rate against carbon dioxide"),
+                               tr("Plot of oxygen rate against temperature"),
+                               tr("Plot of oxygen rate against distance")};
     // A chart's description reads out the points it plots, and changes with
     // them; a row the pupil has typed nothing into is "no reading", not 0%.
     using Points = std::function<QString()>;
@@ -670,8 +678,8 @@ void TGForm::nameForScreenReaders()
     };
     const Points points[4] = {
         [point] {
-            const QStringList sources = {QStringLiteral("Candle"), QStringLiteral("Lamp"), QStringLiteral("Green"),
-                                         QStringLiteral("Blue"), QStringLiteral("Red")};
+            const QStringList sources = {tr("Candle"), tr("Lamp"), tr("Green"),
+                                         tr("Blue"), tr("Red")};
             QStringList out;
             for (int k = 0; k < 5; ++k)
                 out << sources[k] + u' ' + point(0, k, LightReadings[k]);
@@ -680,19 +688,19 @@ void TGForm::nameForScreenReaders()
         [point] {
             QStringList out;
             for (int k = 0; k < 11; ++k)
-                out << QStringLiteral("level %1 ").arg(k) + point(1, k, Co2Readings[k]);
+                out << tr("level %1 ").arg(k) + point(1, k, Co2Readings[k]);
             return out.join(QStringLiteral(", "));
         },
         [point] {
             QStringList out;
             for (int k = 0; k < 9; ++k)
-                out << QStringLiteral("%1 \u00B0C ").arg(5 + 5 * k) + point(2, k, TempReadings[k]);
+                out << tr("%1 °C ").arg(5 + 5 * k) + point(2, k, TempReadings[k]);
             return out.join(QStringLiteral(", "));
         },
         [point] {
             QStringList out;
             for (int k = 0; k < 12; ++k)
-                out << QStringLiteral("%1 cm ").arg(DistSteps[k]) + point(3, k, DistReadings[k]);
+                out << tr("%1 cm ").arg(DistSteps[k]) + point(3, k, DistReadings[k]);
             return out.join(QStringLiteral(", "));
         },
     };
@@ -712,5 +720,5 @@ void TGForm::nameForScreenReaders()
             });
     }
 
-    BitBtn1->setAccessibleName(QStringLiteral("Vodrin: back to the simulation"));
+    BitBtn1->setAccessibleName(tr("Vodrin: back to the simulation"));
 }

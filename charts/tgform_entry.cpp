@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString ValueError = QStringLiteral("Error in value");
-
 // A reading is an oxygen rate in percent.
 bool isRate(std::int32_t value)
 {
@@ -84,7 +82,7 @@ void TGForm::readingChange(QLineEdit* edit, std::int32_t& reading, void (TGForm:
         if (isRate(value))
             reading = value;
         else
-            Label49->setText(ValueError);
+            Label49->setText(tr("Error in value"));
     }
     (this->*redraw)();
 }
@@ -102,7 +100,7 @@ void TGForm::SourceChange(QObject*)
         if (!text.isEmpty()) {
             value = textToInt32(text);
             if (!isRate(value)) {
-                Label49->setText(ValueError);
+                Label49->setText(tr("Error in value"));
                 continue;
             }
         }

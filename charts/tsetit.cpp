@@ -3,12 +3,13 @@
 #include "dialogparts.h"
 #include "errorreport.h"
 #include "fonts.h"
+#include "textfit.h"
 
 #include <QLabel>
 #include <QRadioButton>
 
 TSetit::TSetit()
-    : ModalDialog(QStringLiteral("Setit"), QStringLiteral("Printer setup"), QSize(276, 123), Frame::NoButtons)
+    : ModalDialog(QStringLiteral("Setit"), tr("Printer setup"), QSize(276, 123), Frame::NoButtons)
 {
     setDesignPosition(QPoint(23, 315));
     const QFont font = uiFont(Face::MsSansSerif, 11);
@@ -18,27 +19,28 @@ TSetit::TSetit()
     text.font = font;
     text.wordWrap = true;
     Label1 = makeLabel(this, QStringLiteral("Label1"), QRect(16, 0, 145, 33),
-                       QStringLiteral("Click the right button to suit your printer"), text);
+                       tr("Click the right button to suit your printer"), text);
 
     okdone = makeOkButton(this, QStringLiteral("okdone"), QRect(192, 8, 73, 25), font);
     Done = makeCancelButton(this, QStringLiteral("Done"), QRect(192, 40, 73, 25), font);
     // Not a Tab stop; Esc reaches it from anywhere.
     Done->setFocusPolicy(Qt::ClickFocus);
 
-    auto radio = [this, &font](const char* name, int top, const char* caption) {
-        auto* button = new QRadioButton(QString::fromLatin1(caption), this);
+    auto radio = [this, &font](const char* name, int top, const QString& caption) {
+        auto* button = new QRadioButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(16, top, 113, 17);
         button->setFont(font);
         return button;
     };
-    Radio1 = radio("Radio1", 40, "300 DPI");
-    Radio2 = radio("Radio2", 64, "600 DPI");
-    Radio3 = radio("Radio3", 88, "720+ DPI");
+    Radio1 = radio("Radio1", 40, tr("300 DPI"));
+    Radio2 = radio("Radio2", 64, tr("600 DPI"));
+    Radio3 = radio("Radio3", 88, tr("720+ DPI"));
     Radio2->setChecked(true);
 
     connect(okdone, &QPushButton::clicked, this, handler([this] { okdoneClick(okdone); }));
     connect(Done, &QPushButton::clicked, this, handler([this] { DoneClick(Done); }));
+    fitWindowTexts(this);
 }
 
 void TSetit::FormShow(QObject*)

@@ -4,10 +4,14 @@
 #include "modaldialog.h"
 #include "pictures.h"
 
+#include <QCoreApplication>
+
 PictureButton* makeOkButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font,
                             const QString& caption)
 {
-    auto* button = new PictureButton(dialog, name, rect, Pictures::get(Pictures::OkTick), caption, font);
+    auto* button = new PictureButton(dialog, name, rect, Pictures::get(Pictures::OkTick),
+                                     caption.isEmpty() ? QCoreApplication::translate("DialogButtons", "OK") : caption,
+                                     font);
     button->setAutoDefault(true);
     button->setDefault(true);
     return button;
@@ -15,8 +19,8 @@ PictureButton* makeOkButton(ModalDialog* dialog, const QString& name, QRect rect
 
 PictureButton* makeCancelButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font)
 {
-    auto* button = new PictureButton(dialog, name, rect, Pictures::get(Pictures::CancelCross), QStringLiteral("Cancel"),
-                                     font);
+    auto* button = new PictureButton(dialog, name, rect, Pictures::get(Pictures::CancelCross),
+                                     QCoreApplication::translate("DialogButtons", "Cancel"), font);
     button->setAutoDefault(true);
     dialog->setCancelButton(button);
     return button;

@@ -5,6 +5,8 @@
 // OK kind: the green tick to the left of its caption; it is the dialog's
 // default button, so Enter presses it wherever the focus is.
 // Cancel kind: "Cancel" with the red cross; Esc presses it.
+// An OK-kind button without a caption of its own reads "OK"; both captions
+// are in the pupil's language.
 // Both also answer Enter while they have the focus, as a focused button does
 // on the desktops the program was designed for.
 // Each closes its dialog in one way, with the modal result it stands for: an
@@ -18,7 +20,7 @@
 class ModalDialog;
 
 PictureButton* makeOkButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font,
-                            const QString& caption = QStringLiteral("OK"));
+                            const QString& caption = QString());
 
 PictureButton* makeCancelButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font);
 

@@ -4,9 +4,10 @@
 #include "errorreport.h"
 #include "fonts.h"
 #include "pictures.h"
+#include "textfit.h"
 
 TAboutCO2::TAboutCO2()
-    : ModalDialog(QStringLiteral("AboutCO2"), QStringLiteral(" About Carbon Dioxide"), QSize(298, 242),
+    : ModalDialog(QStringLiteral("AboutCO2"), tr(" About Carbon Dioxide"), QSize(298, 242),
                   Frame::CloseBoxOnly)
 {
     setCentredOnScreen();
@@ -21,17 +22,18 @@ TAboutCO2::TAboutCO2()
     text.font = uiFont(Face::Arial, pt(12), true);
     text.wordWrap = true;
     Comment = makeLabel(Panel1, QStringLiteral("Comment"), QRect(96, 8, 177, 161),
-                        QStringLiteral("Plants use up carbon dioxide from the air or water around them.  Adding "
-                                       "more should help the plant to live and create oxygen, but too much can "
-                                       "damage the plant."),
+                        tr("Plants use up carbon dioxide from the air or water around them.  Adding "
+                           "more should help the plant to live and create oxygen, but too much can "
+                           "damage the plant."),
                         text);
 
     OKButton = makeOkButton(this, QStringLiteral("OKButton"), QRect(120, 200, 68, 37),
                             uiFont(Face::MsSansSerif, pt(8), true));
     connect(OKButton, &QPushButton::clicked, this, handler([this] { OKButtonClick(OKButton); }));
     setActiveControl(OKButton);
-    nameForScreenReaders(this, QStringLiteral("About carbon dioxide"));
-    ProgramIcon->setAccessibleName(QStringLiteral("Apparatus: pondweed under a funnel in a beaker of water"));
+    nameForScreenReaders(this, tr("About carbon dioxide"));
+    ProgramIcon->setAccessibleName(tr("Apparatus: pondweed under a funnel in a beaker of water"));
+    fitWindowTexts(this);
 }
 
 void TAboutCO2::OKButtonClick(QObject*)

@@ -4,6 +4,7 @@
 #include "errorreport.h"
 #include "fonts.h"
 #include "pictures.h"
+#include "textfit.h"
 
 namespace {
 // The thermometer as the main window shows it at 20 C (5, 10, 15, 20 ...).
@@ -11,7 +12,7 @@ constexpr int ThermometerAt20C = 3;
 } // namespace
 
 TAboutTemp::TAboutTemp()
-    : ModalDialog(QStringLiteral("AboutTemp"), QStringLiteral("About Temperature"), QSize(298, 237),
+    : ModalDialog(QStringLiteral("AboutTemp"), tr("About Temperature"), QSize(298, 237),
                   Frame::CloseBoxOnly)
 {
     setCentredOnScreen();
@@ -24,17 +25,18 @@ TAboutTemp::TAboutTemp()
     text.font = uiFont(Face::Arial, pt(12), true);
     text.wordWrap = true;
     Label1 = makeLabel(Panel1, QStringLiteral("Label1"), QRect(64, 8, 209, 161),
-                       QStringLiteral("Many chemical reactions \"go\" faster at higher temperatures.  This is "
-                                      "generally true for photosynthesis, but not always.  Some bright light "
-                                      "sources will also heat up the water."),
+                       tr("Many chemical reactions \"go\" faster at higher temperatures.  This is "
+                          "generally true for photosynthesis, but not always.  Some bright light "
+                          "sources will also heat up the water."),
                        text);
 
     OKButton = makeOkButton(this, QStringLiteral("OKButton"), QRect(111, 202, 77, 27),
                             uiFont(Face::MsSansSerif, pt(8), true));
     connect(OKButton, &QPushButton::clicked, this, handler([this] { OKButtonClick(OKButton); }));
     setActiveControl(OKButton);
-    nameForScreenReaders(this, QStringLiteral("About temperature"));
-    ProgramIcon->setAccessibleName(QStringLiteral("Thermometer at 20 \u00B0C"));
+    nameForScreenReaders(this, tr("About temperature"));
+    ProgramIcon->setAccessibleName(tr("Thermometer at 20 °C"));
+    fitWindowTexts(this);
 }
 
 void TAboutTemp::OKButtonClick(QObject*)

@@ -1,10 +1,10 @@
+#include "textfit.h"
 #include "ttwit.h"
 
 #include "dialogparts.h"
 #include "fonts.h"
 
-TTwit::TTwit()
-    : ModalDialog(QStringLiteral("Twit"), QStringLiteral("Twit"), QSize(200, 104), Frame::CloseBoxOnly)
+TTwit::TTwit() : ModalDialog(QStringLiteral("Twit"), tr("Twit"), QSize(200, 104), Frame::CloseBoxOnly)
 {
     setDesignPosition(QPoint(249, 174));
 
@@ -13,12 +13,13 @@ TTwit::TTwit()
     text.align = Qt::AlignHCenter | Qt::AlignTop;
     text.wordWrap = true;
     Label1 = makeLabel(this, QStringLiteral("Label1"), QRect(16, 8, 169, 41),
-                       QStringLiteral("You do not have enough points to print"), text);
+                       tr("You do not have enough points to print"), text);
 
     // No handler of its own: the button's modal result closes the dialog.
     BitBtn1 = makeCancelButton(this, QStringLiteral("BitBtn1"), QRect(24, 64, 145, 33),
                                uiFont(Face::MsSansSerif, pt(8)));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     setActiveControl(BitBtn1);
-    nameForScreenReaders(this, QStringLiteral("Not enough points to print"));
+    nameForScreenReaders(this, tr("Not enough points to print"));
+    fitWindowTexts(this);
 }

@@ -3,9 +3,9 @@
 #include "dialogparts.h"
 #include "errorreport.h"
 #include "fonts.h"
+#include "textfit.h"
 
-TWarning::TWarning()
-    : ModalDialog(QStringLiteral("Warning"), QStringLiteral("Warning"), QSize(349, 104), Frame::NoButtons)
+TWarning::TWarning() : ModalDialog(QStringLiteral("Warning"), tr("Warning"), QSize(349, 104), Frame::NoButtons)
 {
     setCentredOnScreen();
 
@@ -15,12 +15,13 @@ TWarning::TWarning()
     text.align = Qt::AlignHCenter | Qt::AlignTop;
     text.wordWrap = true;
     Label1 = makeLabel(this, QStringLiteral("Label1"), QRect(16, 8, 313, 41),
-                       QStringLiteral("Warning, High levels of added carbon dioxide will damage the plant."), text);
+                       tr("Warning, High levels of added carbon dioxide will damage the plant."), text);
 
     OKBtn = makeOkButton(this, QStringLiteral("OKBtn"), QRect(232, 64, 93, 31), uiFont(Face::MsSansSerif, pt(8), true));
     connect(OKBtn, &QPushButton::clicked, this, handler([this] { OKBtnClick(OKBtn); }));
     setActiveControl(OKBtn);
-    nameForScreenReaders(this, QStringLiteral("Warning"), Speaks::Alert);
+    nameForScreenReaders(this, tr("Warning"), Speaks::Alert);
+    fitWindowTexts(this);
 }
 
 void TWarning::OKBtnClick(QObject*)

@@ -4,9 +4,9 @@
 #include "errorreport.h"
 #include "fonts.h"
 #include "pictures.h"
+#include "textfit.h"
 
-TZelbo::TZelbo()
-    : ModalDialog(QStringLiteral("Zelbo"), QStringLiteral("Zelbo"), QSize(449, 271), Frame::CloseBoxOnly)
+TZelbo::TZelbo() : ModalDialog(QStringLiteral("Zelbo"), tr("Zelbo"), QSize(449, 271), Frame::CloseBoxOnly)
 {
     setCentredOnScreen();
 
@@ -19,17 +19,18 @@ TZelbo::TZelbo()
     text.wordWrap = true;
     // The runs of blanks are part of the message: they set its last sentence apart.
     Comments = makeLabel(Panel1, QStringLiteral("Comments"), QRect(160, 16, 249, 169),
-                         QStringLiteral("Your plant has died!   You were warned about the high carbon dioxide "
-                                        "level, but you did nothing and now you've killed it.              You "
-                                        "will have to start the experiment again."),
+                         tr("Your plant has died!   You were warned about the high carbon dioxide "
+                            "level, but you did nothing and now you've killed it.              You "
+                            "will have to start the experiment again."),
                          text);
 
     OKButton = makeOkButton(this, QStringLiteral("OKButton"), QRect(152, 226, 137, 39),
-                            uiFont(Face::MsSansSerif, pt(14), true), QStringLiteral("Sorry"));
+                            uiFont(Face::MsSansSerif, pt(14), true), tr("Sorry"));
     connect(OKButton, &QPushButton::clicked, this, handler([this] { OKButtonClick(OKButton); }));
     setActiveControl(OKButton);
-    nameForScreenReaders(this, QStringLiteral("Your plant has died"), Speaks::Alert);
-    ProgramIcon->setAccessibleName(QStringLiteral("Apparatus: pondweed under a funnel in a beaker of water"));
+    nameForScreenReaders(this, tr("Your plant has died"), Speaks::Alert);
+    ProgramIcon->setAccessibleName(tr("Apparatus: pondweed under a funnel in a beaker of water"));
+    fitWindowTexts(this);
 }
 
 void TZelbo::OKButtonClick(QObject*)

@@ -2,7 +2,10 @@
 
 #include "errors.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+
+#include <string_view>
 
 QString errorBoxText(const QString& message)
 {
@@ -13,7 +16,9 @@ QString errorBoxText(const QString& message)
 
 void showErrorBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle),
+    // The box's caption is the program's title in the pupil's language.
+    static_assert(std::string_view(ApplicationTitle) == QT_TRANSLATE_NOOP("ErrorBox", "Vodrin - Brenquist School"));
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorBox", ApplicationTitle),
                     errorBoxText(message), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();

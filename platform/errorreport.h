@@ -5,6 +5,7 @@
 // event loop goes on with the next event. What the handler changed before the
 // error stays changed.
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -30,7 +31,7 @@ void guarded(F&& body) noexcept
     } catch (const std::exception& e) {
         try { reportException(e); } catch (...) {}
     } catch (...) {
-        try { showErrorBox(QStringLiteral("Unknown error")); } catch (...) {}
+        try { showErrorBox(QCoreApplication::translate("Errors", "Unknown error")); } catch (...) {}
     }
 }
 

@@ -48,46 +48,54 @@ QString withDetails(const QString& message, const QString& reason)
     const QString details = reason.trimmed();
     if (details.isEmpty())
         return message;
-    return message + QStringLiteral("\nDetails: ") + details;
+    return message + u'\n' + QCoreApplication::translate("PrintMessage", "Details: %1").arg(details);
 }
 } // namespace
 
 QString PrintMessage::noPrintingSystem(const QString& reason)
 {
-    return withDetails(QStringLiteral("The printing system is not installed, so nothing can be printed. "
-                                      "Ask your teacher to install it."),
+    return withDetails(QCoreApplication::translate("PrintMessage",
+                                                   "The printing system is not installed, so nothing can be printed. "
+                                                   "Ask your teacher to install it."),
                        reason);
 }
 
 QString PrintMessage::noPrinter()
 {
-    return QStringLiteral("There is no printer to print on. Install a printer and make it the default one.");
+    return QCoreApplication::translate(
+        "PrintMessage", "There is no printer to print on. Install a printer and make it the default one.");
 }
 
 QString PrintMessage::serverNotRunning(const QString& reason)
 {
-    return withDetails(QStringLiteral("The print server is not running, so nothing can be printed. "
-                                      "Ask your teacher to start it."),
+    return withDetails(QCoreApplication::translate("PrintMessage",
+                                                   "The print server is not running, so nothing can be printed. "
+                                                   "Ask your teacher to start it."),
                        reason);
 }
 
 QString PrintMessage::serverNotAnswering(int seconds)
 {
-    return withDetails(QStringLiteral("The print server does not answer, so nothing was printed. "
-                                      "Try again later or ask your teacher."),
-                       QStringLiteral("no answer within %1 seconds").arg(seconds));
+    return withDetails(QCoreApplication::translate("PrintMessage",
+                                                   "The print server does not answer, so nothing was printed. "
+                                                   "Try again later or ask your teacher."),
+                       QCoreApplication::translate("PrintMessage", "no answer within %1 seconds").arg(seconds));
 }
 
 QString PrintMessage::notAccepting(const QString& printer, const QString& reason)
 {
-    return withDetails(QStringLiteral("The printer %1 does not accept jobs now, so nothing was printed.").arg(printer),
-                       reason);
+    return withDetails(
+        QCoreApplication::translate("PrintMessage", "The printer %1 does not accept jobs now, so nothing was printed.")
+            .arg(printer),
+        reason);
 }
 
 QString PrintMessage::notHandedOver(const QString& printer, const QString& reason)
 {
-    return withDetails(QStringLiteral("The page could not be handed over to the printer %1. Try again.").arg(printer),
-                       reason);
+    return withDetails(
+        QCoreApplication::translate("PrintMessage", "The page could not be handed over to the printer %1. Try again.")
+            .arg(printer),
+        reason);
 }
 
 // ---------------------------------------------------------------------------
@@ -352,7 +360,8 @@ void lookUp(const std::atomic<bool>& stop, LookUp& result, std::chrono::millisec
     if (!dest) {
         // libcups says "no default destination" also when the server went
         // away meanwhile: ask the server itself.
-        ipp_t* response = stop ? nullptr : cups.cupsDoRequest(server.http(), cups.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+        ipp_t* response = stop ? nullptr
+                               : cups.cupsDoRequest(server.http(), cups.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
         const ipp_status_t status = cups.cupsLastError();
         if (stop)
             result.answer = {Outcome::NotAnswering, {}};
@@ -576,7 +585,8 @@ SystemPrintJob::SystemPrintJob(SystemPrintService& service, const Printer& print
     m_writer->setPageLayout(layout);
     m_writer->setCreator(QStringLiteral("Vodrin"));
     if (!m_painter.begin(m_writer.get()))
-        throw PlatformError(QStringLiteral("The printer %1 could not begin the page").arg(m_printerName));
+        throw PlatformError(
+            QCoreApplication::translate("PrintMessage", "The printer %1 could not begin the page").arg(m_printerName));
     m_canvas = std::make_unique<PainterPageCanvas>(m_painter);
     m_service.m_lastResolution = resolution;
 }
@@ -593,7 +603,9 @@ void SystemPrintJob::end()
         return;
     m_ended = true;
     if (!m_painter.end())
-        throw PlatformError(QStringLiteral("The page for the printer %1 could not be finished").arg(m_printerName));
+        throw PlatformError(
+            QCoreApplication::translate("PrintMessage", "The page for the printer %1 could not be finished")
+                .arg(m_printerName));
     m_document.close();
 
     auto answer = std::make_shared<Answer>();

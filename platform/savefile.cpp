@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -9,7 +10,7 @@ void saveWholeFile(const QString& fileName, const QByteArray& bytes, const QStri
 {
     QSaveFile file(fileName);
     auto failed = [&] {
-        return PlatformError(QStringLiteral("%1 could not be saved as %2: %3")
+        return PlatformError(QCoreApplication::translate("SaveFile", "%1 could not be saved as %2: %3")
                                  .arg(what, QDir::toNativeSeparators(fileName), file.errorString()));
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -12,6 +12,7 @@
 #include "pictures.h"
 #include "piegauge.h"
 #include "program.h"
+#include "textfit.h"
 #include "windowframe.h"
 
 #include "taboutbox.h"
@@ -42,7 +43,6 @@ std::int32_t BubbleFrame = 0;
 
 namespace {
 
-const QString Caption = QString(54, QLatin1Char(' ')) + QStringLiteral("Vodrin Simulator");
 constexpr int LampTop = 195;
 
 LabelStyle labelStyle(int pixels, bool bold, QColor text, QColor background,
@@ -108,7 +108,7 @@ private:
 TDisplay::TDisplay()
 {
     setObjectName(QStringLiteral("Display"));
-    setWindowTitle(Caption);
+    setWindowTitle(QString(54, QLatin1Char(' ')) + tr("Vodrin Simulator"));
     // A fixed dialog frame: a caption bar and no system menu, close,
     // minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -165,13 +165,14 @@ TDisplay::TDisplay()
     Timer4 = new EventTimer(this, DeathInterval, false, [this] { Timer4Timer(Timer4); });
 
     nameForScreenReaders();
+    fitWindowTexts(this);
 }
 
 // The apparatus with the bubbles rising in its gas tube, and the thermometer beside it.
 void TDisplay::buildApparatus()
 {
     Image1 = new Picture(this, QStringLiteral("Image1"), {6, 79, 132, 193}, Pictures::get(Pictures::Apparatus));
-    setHint(Image1, QStringLiteral("Apparatus"));
+    setHint(Image1, tr("Apparatus"));
 
     // The 26 bubble frames lie one over the other inside the gas tube, on the
     // tube's blue, and switch up to 55 times a second. The pointer rests on
@@ -180,10 +181,10 @@ void TDisplay::buildApparatus()
     // the stack carries the frames' hint.
     bubbleStack = new PictureStack(this, QStringLiteral("bubbles"), {56, 122, 39, 76},
                                    QColor::fromRgb(Pictures::Ground));
-    setHint(bubbleStack, QStringLiteral("bubbles"));
+    setHint(bubbleStack, tr("bubbles"));
     for (int k = 0; k < Pictures::BubbleFrameCount; ++k) {
         Picture* bubble = bubbleStack->addPicture(picName("Image", k + 2), Pictures::bubbleFrame(k));
-        setHint(bubble, QStringLiteral("bubbles"));
+        setHint(bubble, tr("bubbles"));
         bubble->setAttribute(Qt::WA_TransparentForMouseEvents);
         bubbles[k] = bubble;
     }
@@ -191,7 +192,7 @@ void TDisplay::buildApparatus()
     // The nine readings lie one over the other; the first recomputation shows one.
     for (int i = 0; i < Pictures::ThermometerCount; ++i) {
         auto* t = new Picture(this, picName("t", i + 1), {209, 24, 31, 169}, Pictures::thermometer(i));
-        setHint(t, QStringLiteral("Thermometer"));
+        setHint(t, tr("Thermometer"));
         t->hide();
         thermometers[i] = t;
     }
@@ -200,10 +201,10 @@ void TDisplay::buildApparatus()
 // The oxygen rate: its caption and the pie gauge.
 void TDisplay::buildGauge()
 {
-    Label4 = makeLabel(this, QStringLiteral("Label4"), {23, 8, 98, 61}, QStringLiteral("Oxygen rate"),
+    Label4 = makeLabel(this, QStringLiteral("Label4"), {23, 8, 98, 61}, tr("Oxygen rate"),
                        labelStyle(23, true, Colour::Black, Colour::Silver, Qt::AlignHCenter | Qt::AlignTop, true));
     Gauge1 = new PieGauge(this, QStringLiteral("Gauge1"), {121, 8, 61, 61}, 3);
-    setHint(Gauge1, QStringLiteral("Rate of oxygen production"));
+    setHint(Gauge1, tr("Rate of oxygen production"));
 }
 
 // The added carbon dioxide: caption, number (a white shape closes the box
@@ -211,9 +212,9 @@ void TDisplay::buildGauge()
 void TDisplay::buildCo2Box()
 {
     Label3 = makeLabel(this, QStringLiteral("Label3"), {256, 58, 212, 57},
-                       QStringLiteral(" Added Carbon         Dioxide:"),
+                       tr(" Added Carbon         Dioxide:"),
                        labelStyle(23, true, Colour::Black, Colour::White, Qt::AlignHCenter | Qt::AlignTop, true));
-    setHint(Label3, QStringLiteral("Click on the arrows to change values"));
+    setHint(Label3, tr("Click on the arrows to change values"));
     Shape2 = makeShape(this, QStringLiteral("Shape2"), {467, 58, 46, 16}, Colour::White, Colour::White);
     CO2label = makeLabel(this, QStringLiteral("CO2label"), {467, 68, 46, 47}, QStringLiteral("0"),
                          labelStyle(25, true, Colour::Black, Colour::White));
@@ -222,17 +223,17 @@ void TDisplay::buildCo2Box()
     CO2DOWN = new PictureButton(this, QStringLiteral("CO2DOWN"), {510, 87, 19, 28}, Pictures::get(Pictures::ArrowDown),
                                 {}, {}, Pictures::get(Pictures::ArrowDownDisabled));
     for (QWidget* arrow : {CO2UP, CO2DOWN})
-        setHint(arrow, QStringLiteral("Click to change values"));
+        setHint(arrow, tr("Click to change values"));
     CO2H = new PictureButton(this, QStringLiteral("CO2H"), {532, 58, 34, 59}, Pictures::get(Pictures::QuestionMark));
-    setHint(CO2H, QStringLiteral("Help about adding carbon dioxide"));
+    setHint(CO2H, tr("Help about adding carbon dioxide"));
 }
 
 // The water temperature, built as the carbon dioxide box is.
 void TDisplay::buildTempBox()
 {
-    Label5 = makeLabel(this, QStringLiteral("Label5"), {256, 125, 212, 57}, QStringLiteral("Water Temperature:"),
+    Label5 = makeLabel(this, QStringLiteral("Label5"), {256, 125, 212, 57}, tr("Water Temperature:"),
                        labelStyle(23, true, Colour::Black, Colour::White, Qt::AlignHCenter | Qt::AlignTop, true));
-    setHint(Label5, QStringLiteral("Click on the arrows to change values"));
+    setHint(Label5, tr("Click on the arrows to change values"));
     Shape1 = makeShape(this, QStringLiteral("Shape1"), {467, 125, 46, 16}, Colour::White, Colour::White);
     Templabel = makeLabel(this, QStringLiteral("Templabel"), {467, 136, 46, 46}, QStringLiteral("0"),
                           labelStyle(25, true, Colour::Black, Colour::White));
@@ -241,9 +242,9 @@ void TDisplay::buildTempBox()
     TDOWN = new PictureButton(this, QStringLiteral("TDOWN"), {510, 153, 19, 29}, Pictures::get(Pictures::ArrowDown), {},
                               {}, Pictures::get(Pictures::ArrowDownDisabled));
     for (QWidget* arrow : {TUP, TDOWN})
-        setHint(arrow, QStringLiteral("Click to change values"));
+        setHint(arrow, tr("Click to change values"));
     TH = new PictureButton(this, QStringLiteral("TH"), {532, 125, 34, 57}, Pictures::get(Pictures::QuestionMark));
-    setHint(TH, QStringLiteral("Help about temperature"));
+    setHint(TH, tr("Help about temperature"));
 }
 
 // The light: the five sources stacked at one place with the name of the one
@@ -258,25 +259,29 @@ void TDisplay::buildLampAndScale()
     CPic = new Picture(this, QStringLiteral("CPic"), lampRect, Pictures::get(Pictures::Candle));
     LPic = new Picture(this, QStringLiteral("LPic"), lampRect, Pictures::get(Pictures::WhiteLamp));
     for (Picture* lamp : {RPic, Gpic, Bpic, CPic, LPic}) {
-        setHint(lamp, QStringLiteral("Click picture to change light source"));
+        setHint(lamp, tr("Click picture to change light source"));
         connect(lamp, &Picture::clicked, this, handler([this, lamp] { LPicClick(lamp); }));
         lamp->setVisible(lamp == LPic);
     }
-    Ltype = makeLabel(this, QStringLiteral("Ltype"), {120, 175, 92, 19}, QStringLiteral("White light"),
+    Ltype = makeLabel(this, QStringLiteral("Ltype"), {120, 175, 92, 19}, lightName(WhitePower),
                       labelStyle(15, false, Colour::Yellow, Colour::Navy));
+    QStringList lightNames;
+    for (std::int32_t power : LightCycle)
+        lightNames << lightName(power);
+    fitTexts(Ltype, lightNames);
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), {129, 249, 405, 26}, QStringLiteral("Lamp distance (cm):"),
+    Label1 = makeLabel(this, QStringLiteral("Label1"), {129, 249, 405, 26}, tr("Lamp distance (cm):"),
                        labelStyle(21, true, Colour::White, Colour::Grey));
     Label2 = makeLabel(this, QStringLiteral("Label2"), {460, 251, 57, 23}, QStringLiteral("200"),
                        labelStyle(21, true, Colour::White, Colour::Grey, Qt::AlignLeft | Qt::AlignTop));
     barpic1 = new Picture(this, QStringLiteral("barpic1"), {128, 274, 433, 17}, Pictures::get(Pictures::DistanceScale));
     Bar1 = new StepScrollBar(this, QStringLiteral("Bar1"), {129, 291, 405, 17}, NearestPosition, FarthestPosition,
                              FarthestPosition, 1, 4);
-    setHint(Bar1, QStringLiteral("Drag or click this"));
+    setHint(Bar1, tr("Drag or click this"));
     // Made right after the scroll bar, whose neighbour it is in the focus order.
     m_lampKey = new LampKey(this, lampRect, [this] { guarded([this] { LPicClick(lampPicture(LightPower)); }); });
     SH = new PictureButton(this, QStringLiteral("SH"), {536, 251, 30, 57}, Pictures::get(Pictures::QuestionMark));
-    setHint(SH, QStringLiteral("Help about lamp distance"));
+    setHint(SH, tr("Help about lamp distance"));
 }
 
 // The buttons to the about box, the way out, the charts and the general help.
@@ -284,18 +289,18 @@ void TDisplay::buildButtons()
 {
     const QFont captionFont = uiFont(Face::Arial, 23, false);
     About = new PictureButton(this, QStringLiteral("About"), {256, 8, 107, 41}, Pictures::get(Pictures::CartoonFace),
-                              QStringLiteral("About"), captionFont);
-    setHint(About, QStringLiteral("Program information"));
+                              tr("About"), captionFont);
+    setHint(About, tr("Program information"));
     BitBtn1 = new PictureButton(this, QStringLiteral("BitBtn1"), {365, 8, 99, 41}, Pictures::get(Pictures::ExitDoor),
-                                QStringLiteral("Exit"), captionFont);
-    setHint(BitBtn1, QStringLiteral("Click to exit"));
+                                tr("Exit"), captionFont);
+    setHint(BitBtn1, tr("Click to exit"));
     Gbut = new PictureButton(this, QStringLiteral("Gbut"), {466, 8, 100, 41}, Pictures::get(Pictures::FallingChart),
-                             QStringLiteral("Chart"), captionFont);
-    setHint(Gbut, QStringLiteral("Display the graphs"));
+                             tr("Chart"), captionFont);
+    setHint(Gbut, tr("Display the graphs"));
     BitBtn2 = new PictureButton(this, QStringLiteral("BitBtn2"), {8, 275, 106, 42},
-                                Pictures::get(Pictures::QuestionMark), QStringLiteral("Help"),
+                                Pictures::get(Pictures::QuestionMark), tr("Help"),
                                 uiFont(Face::Arial, 23, true));
-    setHint(BitBtn2, QStringLiteral("Click for general advice"));
+    setHint(BitBtn2, tr("Click for general advice"));
 }
 
 void TDisplay::stackInDrawingOrder()
@@ -527,8 +532,8 @@ void TDisplay::nameForScreenReaders()
 {
     // A window that is a plain QWidget is a "filler" to Qt; this one is the
     // program's main window, named without the blanks that centre its caption.
-    speak(this, {.role = QAccessible::Window, .name = [] { return QStringLiteral("Vodrin Simulator"); }});
-    Gauge1->setAccessibleName(QStringLiteral("Oxygen rate"));
+    speak(this, {.role = QAccessible::Window, .name = [] { return tr("Vodrin Simulator"); }});
+    Gauge1->setAccessibleName(tr("Oxygen rate"));
     // The box captions are wrapped by runs of blanks.
     Label3->setAccessibleName(Label3->text().simplified());
 
@@ -543,14 +548,14 @@ void TDisplay::nameForScreenReaders()
     };
     const QString degrees = QStringLiteral(" \u00B0C");
     const QString cm = QStringLiteral(" cm");
-    number(CO2label, QStringLiteral("Added carbon dioxide"), 0, MaxCo2, QString());
-    number(Templabel, QStringLiteral("Water temperature"), LowestTemp, HighestTemp, degrees);
-    number(Label2, QStringLiteral("Lamp distance"), 2 * NearestPosition, 2 * FarthestPosition, cm);
+    number(CO2label, tr("Added carbon dioxide"), 0, MaxCo2, QString());
+    number(Templabel, tr("Water temperature"), LowestTemp, HighestTemp, degrees);
+    number(Label2, tr("Lamp distance"), 2 * NearestPosition, 2 * FarthestPosition, cm);
 
-    CO2UP->setAccessibleName(QStringLiteral("Raise carbon dioxide"));
-    CO2DOWN->setAccessibleName(QStringLiteral("Lower carbon dioxide"));
-    TUP->setAccessibleName(QStringLiteral("Raise temperature"));
-    TDOWN->setAccessibleName(QStringLiteral("Lower temperature"));
+    CO2UP->setAccessibleName(tr("Raise carbon dioxide"));
+    CO2DOWN->setAccessibleName(tr("Lower carbon dioxide"));
+    TUP->setAccessibleName(tr("Raise temperature"));
+    TDOWN->setAccessibleName(tr("Lower temperature"));
     // The question marks are named by their hints.
     for (QWidget* topic : {CO2H, TH, SH})
         topic->setAccessibleName(topic->toolTip());
@@ -572,7 +577,7 @@ void TDisplay::nameForScreenReaders()
         speak(lamp, {.role = QAccessible::Button,
                      .name =
                          [this] {
-                             return QStringLiteral("Light source: %1, %2 cm away").arg(Ltype->text(), Label2->text());
+                             return tr("Light source: %1, %2 cm away").arg(Ltype->text(), Label2->text());
                          },
                      .press = [lamp] { emit lamp->clicked(); }});
 
@@ -593,17 +598,17 @@ void TDisplay::nameForScreenReaders()
     for (int i = 0; i < 9; ++i) {
         const int temp = LowestTemp + TempStep * i;
         speak(thermometers[i], {.role = QAccessible::Graphic,
-                                .name = [] { return QStringLiteral("Thermometer"); },
+                                .name = [] { return tr("Thermometer"); },
                                 .value = [temp] { return temp; },
                                 .minimum = LowestTemp,
                                 .maximum = HighestTemp,
                                 .unit = degrees});
     }
 
-    Image1->setAccessibleName(QStringLiteral("Apparatus: pondweed under a funnel in a beaker of water"));
+    Image1->setAccessibleName(tr("Apparatus: pondweed under a funnel in a beaker of water"));
     for (Picture* bubble : bubbles)
-        bubble->setAccessibleName(QStringLiteral("Bubbles of oxygen"));
-    barpic1->setAccessibleName(QStringLiteral("Distance scale, 10 to 200 cm"));
+        bubble->setAccessibleName(tr("Bubbles of oxygen"));
+    barpic1->setAccessibleName(tr("Distance scale, 10 to 200 cm"));
 }
 
 void TDisplay::tellScreenReaders()

@@ -38,7 +38,7 @@ inline std::int32_t mul(std::int32_t a, std::int32_t b)
 inline std::int32_t div(std::int32_t a, std::int32_t b)
 {
     if (b == 0)
-        throw Error(QStringLiteral("Division by zero"));
+        throw Error(QCoreApplication::translate("Errors", "Division by zero"));
     if (a == INT32_MIN && b == -1)
         throw OverflowError();
     return a / b;

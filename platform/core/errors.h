@@ -1,7 +1,9 @@
 #pragma once
 // The errors a handler can raise. Each carries the message the pupil sees in
-// the error box; nothing is returned as an error code.
+// the error box, in the pupil's language; nothing is returned as an error
+// code.
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <string>
@@ -20,13 +22,13 @@ private:
 // A table index or a converted value outside its declared range.
 class RangeError : public Error {
 public:
-    RangeError() : Error(QStringLiteral("Range check error")) {}
+    RangeError() : Error(QCoreApplication::translate("Errors", "Range check error")) {}
 };
 
 // Integer arithmetic whose result does not fit its type.
 class OverflowError : public Error {
 public:
-    OverflowError() : Error(QStringLiteral("Integer overflow")) {}
+    OverflowError() : Error(QCoreApplication::translate("Errors", "Integer overflow")) {}
 };
 
 // Text that is no number, or a number no integer can hold.

@@ -2,6 +2,8 @@
 
 #include "errors.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace {
@@ -16,12 +18,14 @@ bool isAsciiDigit(QChar c)
 
 [[noreturn]] void notANumber(const QString& text)
 {
-    throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(quotedForMessage(text)));
+    throw ConvertError(QCoreApplication::translate("NumberConversion", "'%1' is not a valid floating point value")
+                           .arg(quotedForMessage(text)));
 }
 
 [[noreturn]] void tooLarge(const QString& text)
 {
-    throw ConvertError(QStringLiteral("'%1' is too large a number").arg(quotedForMessage(text)));
+    throw ConvertError(
+        QCoreApplication::translate("NumberConversion", "'%1' is too large a number").arg(quotedForMessage(text)));
 }
 
 } // namespace
@@ -123,7 +127,8 @@ std::int32_t textToInt32(const QString& text, const QLocale& locale)
     const std::int64_t value = negative ? std::int64_t(0 - magnitude) : std::int64_t(magnitude);
 
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        throw ConvertError(QStringLiteral("'%1' is out of range (-2147483648 to 2147483647)")
-                               .arg(quotedForMessage(text)));
+        throw ConvertError(
+            QCoreApplication::translate("NumberConversion", "'%1' is out of range (-2147483648 to 2147483647)")
+                .arg(quotedForMessage(text)));
     return std::int32_t(value);
 }

@@ -1,5 +1,7 @@
 #include "model.h"
 
+#include <QCoreApplication>
+
 int lightIndex(std::int32_t power)
 {
     for (int i = 0; i < 5; ++i)
@@ -15,8 +17,12 @@ std::int32_t nextLightPower(std::int32_t power)
 
 QString lightName(std::int32_t power)
 {
-    static const char* const names[5] = {"White light", "Candle", "green light", "blue light", "red light"};
-    return QString::fromLatin1(names[lightIndex(power)]);
+    static const char* const names[5] = {QT_TRANSLATE_NOOP("LightSource", "White light"),
+                                         QT_TRANSLATE_NOOP("LightSource", "Candle"),
+                                         QT_TRANSLATE_NOOP("LightSource", "green light"),
+                                         QT_TRANSLATE_NOOP("LightSource", "blue light"),
+                                         QT_TRANSLATE_NOOP("LightSource", "red light")};
+    return QCoreApplication::translate("LightSource", names[lightIndex(power)]);
 }
 
 TempFactorTable temperatureFactors()

@@ -1,0 +1,261 @@
+// The windows in every language: a pseudo-language made here, with every
+// text longer and accented, shows a text left in English (it has plain
+// letters) and a text too long for its control; each real catalogue is then
+// held to the same fit. The language follows the desktop's own list.
+
+#include "testsupport.h"
+
+#include "eventtimer.h"
+#include "language.h"
+#include "program.h"
+#include "startup.h"
+#include "taboutbox.h"
+#include "taboutco2.h"
+#include "taboutlight.h"
+#include "tabouttemp.h"
+#include "tdisplay.h"
+#include "textfit.h"
+#include "tgform.h"
+#include "thelpform1.h"
+#include "tsetit.h"
+#include "ttwit.h"
+#include "twarning.h"
+#include "tzelbo.h"
+#include "windows.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTranslator>
+
+#include <cmath>
+
+namespace {
+
+// Every letter accented and every word 40 % longer (its vowels doubled, or
+// a letter added); blanks, arguments (%1) and file patterns (*.png) kept.
+QString pseudo(const QString& english)
+{
+    static const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    static const QString accented = QStringLiteral("áƀçðéƒĝĥíĵķĺɱñóþʠŕšţúṽŵẋýž");
+    auto accent = [](QChar c) {
+        const qsizetype at = plain.indexOf(c.toLower());
+        if (at < 0)
+            return c;
+        return c.isUpper() ? accented[at].toUpper() : accented[at];
+    };
+    static const QRegularExpression token(QStringLiteral("(%\\d|\\(\\*\\.[a-z]+\\)|[^\\s%(]+|\\S)"));
+    QString out;
+    qsizetype last = 0;
+    for (auto match = token.globalMatch(english); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        out += english.mid(last, m.capturedStart() - last);
+        last = m.capturedEnd();
+        const QString word = m.captured();
+        if (word.startsWith(u'%') || word.startsWith(QLatin1String("(*"))) {
+            out += word;
+            continue;
+        }
+        const qsizetype target = qsizetype(std::ceil(word.size() * 1.4));
+        QString longer;
+        qsizetype extra = target - word.size();
+        for (QChar c : word) {
+            longer += accent(c);
+            if (extra > 0 && QStringLiteral("aeiouAEIOU").contains(c)) {
+                longer += accent(c.toLower());
+                --extra;
+            }
+        }
+        while (extra-- > 0)
+            longer += QChar(0x1E8B); // ẋ
+        out += longer;
+    }
+    return out + english.mid(last);
+}
+
+class PseudoLanguage : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return pseudo(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QList<QWidget*> allWindows()
+{
+    using namespace Forms;
+    return {Forms::Display, HelpForm1, Warning, AboutCO2, AboutLight, AboutTemp, Zelbo, GForm, Twit, Setit, AboutBox};
+}
+
+// Everything a pupil reads or hears of a window: its title, its controls'
+// texts, tabs, hints and menus, and what a screen reader says of each.
+QStringList textsOf(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << button->text();
+        if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        if (auto* menu = qobject_cast<QMenu*>(w))
+            for (QAction* action : menu->actions())
+                texts << action->text();
+        texts << w->toolTip();
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
+            texts << a->text(QAccessible::Name) << a->text(QAccessible::Description);
+    }
+    return texts;
+}
+
+// The texts with a plain letter left: none passed through the catalogue.
+QStringList plainEnglish(const QStringList& texts)
+{
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    QStringList found;
+    for (QString text : texts) {
+        text.remove(QRegularExpression(QStringLiteral("\\(\\*\\.[a-z]+\\)")));
+        if (text.contains(letter))
+            found << text;
+    }
+    return found;
+}
+
+// A tab strip's tabs must all lie within it.
+QStringList clippedTabs(QWidget* window)
+{
+    QStringList clipped;
+    for (QTabBar* tabs : window->findChildren<QTabBar*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabRect(i).right() >= tabs->width())
+                clipped << tabs->tabText(i);
+    return clipped;
+}
+
+// Fails with the window's name and the texts found.
+#define expectNone(found, window, what)                                                                                \
+    do {                                                                                                               \
+        const QStringList list = (found);                                                                              \
+        QVERIFY2(list.isEmpty(),                                                                                       \
+                 qPrintable((window)->objectName() + QStringLiteral(": ") + QStringLiteral(what) +                     \
+                            QStringLiteral(": ") + list.join(QStringLiteral(" | "))));                                 \
+    } while (false)
+
+void removeTranslators()
+{
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void pseudoTexts();
+    void pseudoLanguage();
+    void catalogueFits_data();
+    void catalogueFits();
+    void chosenLanguage_data();
+    void chosenLanguage();
+
+private:
+    ManualClock clock;
+};
+
+void TestLanguage::initTestCase()
+{
+    TimerClock::install(&clock);
+    setProgramEnder([] {});
+}
+
+void TestLanguage::cleanup()
+{
+    destroyWindows();
+    removeTranslators();
+}
+
+void TestLanguage::pseudoTexts()
+{
+    // The pseudo-language itself: longer, accented, arguments and patterns kept.
+    QCOMPARE(pseudo(QStringLiteral("Oxygen rate at %1 cm")), QStringLiteral("Óóẋýĝééñẋ ŕááţéé ááţ %1 çɱẋ"));
+    QCOMPARE(pseudo(QStringLiteral("PNG picture (*.png)")), QStringLiteral("ÞÑĜẋẋ þííçţúúŕéé (*.png)"));
+    QCOMPARE(pseudo(QStringLiteral(" About")), QStringLiteral(" Ááƀóóúţ"));
+}
+
+void TestLanguage::pseudoLanguage()
+{
+    qApp->installTranslator(new PseudoLanguage(qApp));
+    createWindows();
+    for (QWidget* window : allWindows()) {
+        expectNone(plainEnglish(textsOf(window)), window, "left in English");
+        expectNone(clippedTexts(window), window, "not wholly visible");
+        expectNone(clippedTabs(window), window, "tabs outside their strip");
+    }
+}
+
+void TestLanguage::catalogueFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Welsh") << "cy";
+    QTest::newRow("Polish") << "pl";
+    QTest::newRow("Spanish") << "es";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("German") << "de";
+}
+
+void TestLanguage::catalogueFits()
+{
+    QFETCH(QString, language);
+    QVERIFY(spokenLanguages().contains(language));
+    installLanguage(*qApp, language);
+    // Both catalogues are in: ours and Qt's own (a message box's Cancel, an
+    // edit's menu), Welsh from our copy.
+    QCOMPARE(qApp->findChildren<QTranslator*>().size(), 2);
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != u"Cancel");
+    QVERIFY(QCoreApplication::translate("QLineEdit", "Select All") != u"Select All");
+    createWindows();
+    for (QWidget* window : allWindows()) {
+        expectNone(clippedTexts(window), window, "not wholly visible");
+        expectNone(clippedTabs(window), window, "tabs outside their strip");
+    }
+    // The texts are those of the catalogue, not English.
+    QVERIFY(Forms::GForm->windowTitle().trimmed() != u"Graph Form");
+}
+
+void TestLanguage::chosenLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("Welsh desktop") << QStringList{"cy-GB"} << "cy";
+    QTest::newRow("Polish desktop") << QStringList{"pl-PL", "pl"} << "pl";
+    QTest::newRow("no catalogue, then Spanish") << QStringList{"it-IT", "es-ES"} << "es";
+    QTest::newRow("English before French") << QStringList{"en-GB", "fr-FR"} << "en";
+    QTest::newRow("German before English") << QStringList{"de-AT", "en-US"} << "de";
+    QTest::newRow("no language spoken") << QStringList{"ja-JP"} << "en";
+    QTest::newRow("C locale") << QStringList{"C"} << "en";
+    QTest::newRow("nothing set") << QStringList{} << "en";
+}
+
+void TestLanguage::chosenLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(::chosenLanguage(uiLanguages), chosen);
+}
+
+VODRIN_TEST_MAIN(TestLanguage)
+#include "tst_language.moc"
