@@ -9,7 +9,8 @@
 # bars, with minimise and maximise on every one: a dialog minimised there is
 # at once back on screen, in front and as the pupil left it, a maximised one
 # keeps its size, and the program takes input after every dialog. Chart and
-# Vodrin bring their window to the front, also from minimised. The windows
+# Vodrin bring their window to the front, also from minimised. The error box
+# stays in reach as the dialogs do. The windows
 # carry the desktop entry's name as their application id.
 source "$(dirname "$0")/lib.sh"
 
@@ -161,6 +162,10 @@ click $(chart_point 440 363)
 dialog_in_reach printer-setup 'Printer setup' Escape
 click $(chart_point 435 17)
 dialog_in_reach not-enough-points '^Twit$' Escape
+# A letter typed as the candle's reading: the error box.
+click $(chart_point 580 114)
+type_text x
+dialog_in_reach error-box 'Brenquist School' Return
 click $(chart_point 220 365)
 sleep 0.8
 [[ "$(wl_topmost)" == *'Vodrin Simulator' ]] || fail "Vodrin did not bring the main window to the front"
