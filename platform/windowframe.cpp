@@ -13,8 +13,8 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
