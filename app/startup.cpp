@@ -17,6 +17,7 @@
 #include "ttwit.h"
 #include "twarning.h"
 #include "tzelbo.h"
+#include "desktop.h"
 #include "errorreport.h"
 #include "windowframe.h"
 
@@ -32,6 +33,9 @@ void prepareApplication(QApplication& app)
     // One widget style everywhere, so the windows look as designed on every desktop.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setApplicationName(QString::fromLatin1(ApplicationTitle));
+    // The name of the desktop entry, which a Wayland desktop takes for the
+    // windows' application id, and a dock for the program's icon and name.
+    app.setDesktopFileName(QStringLiteral("org.brenquist.vodrin"));
     app.setWindowIcon(QIcon(Pictures::get(Pictures::AppIcon)));
     // Every window is made after this, in the desktop's language.
     installLanguage(app, chosenLanguage(QLocale::system().uiLanguages()));
@@ -64,6 +68,10 @@ void createWindows()
     Twit = new TTwit;
     Setit = new TSetit;
     AboutBox = new TAboutBox;
+    // Neither offers to minimise or maximise; where the desktop does so
+    // anyway, they are brought back.
+    Desktop::keepInReach(Forms::Display);
+    Desktop::keepInReach(GForm);
 }
 
 void destroyWindows()

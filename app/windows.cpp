@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include "desktop.h"
+
 #include <QWidget>
 
 namespace Forms {
@@ -19,23 +21,14 @@ TAboutBox* AboutBox = nullptr;
 QWidget* DisplayWidget = nullptr;
 QWidget* GFormWidget = nullptr;
 
-static void bringForward(QWidget* window)
-{
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 void showChartWindow()
 {
-    bringForward(GFormWidget);
+    Desktop::bringForward(GFormWidget);
 }
 
 void showMainWindow()
 {
-    bringForward(DisplayWidget);
+    Desktop::bringForward(DisplayWidget);
 }
 
 } // namespace Forms

@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "checked.h"
 #include "controls.h"
+#include "desktop.h"
 #include "errorreport.h"
 #include "errors.h"
 #include "export.h"
@@ -447,7 +448,7 @@ void TGForm::FormCreate(QObject*)
 
 void TGForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous() && !Desktop::reappearing(this))
         guarded([this] { FormShow(this); });
     QWidget::showEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "errorreport.h"
 
+#include "desktop.h"
 #include "errors.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,17 @@ void showErrorBox(const QString& message)
     QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorBox", ApplicationTitle),
                     errorBoxText(message), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    // Minimised where nothing could bring it back, the box is shown anew
+    // at once, as the dialogs are: it holds every other window still.
+    bool showAnew = false;
+    Desktop::keepInReach(&box, [&box, &showAnew] {
+        showAnew = true;
+        box.hide();
+    });
+    do {
+        showAnew = false;
+        box.exec();
+    } while (showAnew);
 }
 
 void reportException(const std::exception& e)

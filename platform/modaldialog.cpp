@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "desktop.h"
 #include "errorreport.h"
 #include "windowframe.h"
 
@@ -66,18 +67,38 @@ int ModalDialog::showModal()
             // is on screen is caught in event().
             m_fittingOuterSize = frame.isNull();
         }
-        WindowFrame::placeFrame(this, m_placement == Placement::CentredOnScreen ? WindowFrame::centredOnScreen(this)
-                                                                                 : m_designPosition);
+        if (m_placement == Placement::CentredOnScreen)
+            WindowFrame::placeFrameCentred(this);
+        else
+            WindowFrame::placeFrame(this, m_designPosition);
     } else {
         resize(m_lastSize);
         WindowFrame::placeFrame(this, m_lastPosition);
     }
     m_shownBefore = true;
-    return exec();
+    if (!m_keptInReach) {
+        m_keptInReach = true;
+        Desktop::keepInReach(this, [this] {
+            m_showingAnew = true;
+            hide();
+        });
+    }
+    int result = exec();
+    // Minimised where nothing could bring it back, the dialog was hidden,
+    // which ends its loop: it is shown anew at once, and the caller goes on
+    // only when the pupil closes it.
+    while (m_showingAnew)
+        result = exec();
+    return result;
 }
 
 void ModalDialog::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous() && std::exchange(m_showingAnew, false)) {
+        // For the pupil the dialog never went away.
+        QDialog::showEvent(event);
+        return;
+    }
     if (!event->spontaneous()) {
         for (auto& work : std::exchange(m_firstShow, {}))
             work();
@@ -123,7 +144,7 @@ void ModalDialog::hideEvent(QHideEvent* event)
     if (!event->spontaneous())
     {
         m_fittingOuterSize = false;
-        m_lastPosition = pos();
+        m_lastPosition = WindowFrame::framePosition(this);
         m_lastSize = size();
     }
     QDialog::hideEvent(event);

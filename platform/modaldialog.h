@@ -6,7 +6,9 @@
 // parent at every showing unless it was moved by the program. Ours open the
 // first time at their design place (a screen position, or centred on the
 // screen) and afterwards reopen exactly where, and as large as, the pupil left
-// them.
+// them. Where the desktop offers to minimise them anyway (Qt's own title
+// bars on Wayland), a minimised dialog is shown again at once: out of sight
+// it would leave the pupil a program that takes no input.
 
 #include <QDialog>
 #include <QPoint>
@@ -81,4 +83,6 @@ private:
     bool m_fittingOuterSize = false;
     QPoint m_lastPosition;
     QSize m_lastSize;
+    bool m_keptInReach = false;
+    bool m_showingAnew = false;
 };

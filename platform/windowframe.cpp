@@ -1,9 +1,12 @@
 #include "windowframe.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,9 +14,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +118,23 @@ private:
     xcb_window_t m_root = XCB_WINDOW_NONE;
 };
 
+// Frames a window manager has shown after mapping a window, by the kind of
+// window (Qt::Window, Qt::Dialog). Some window managers (mutter, marco)
+// answer 0, 0, 0, 0 to the question before mapping for a window whose
+// _MOTIF_WM_HINTS take functions away, and frame it all the same: for the
+// next window of a kind, what the window manager did is a better guess than
+// what it said.
+std::map<int, QMargins>& framesSeen()
+{
+    static std::map<int, QMargins> seen;
+    return seen;
+}
+
+int kindOf(const QWidget* window)
+{
+    return int(window->windowType());
+}
+
 // Asks for the frame where a window manager runs that answers such requests.
 bool askX11(const X11& x)
 {
@@ -123,25 +145,143 @@ bool askX11(const X11& x)
     return true;
 }
 
-QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window)
+// A frame of nothing at all, from a window manager that frames its windows,
+// is taken for a guess; what the window manager did with a window of the
+// same kind, or failing that with any window, is the better one.
+QMargins trusted(QMargins told, int kind)
+{
+    if (!told.isNull())
+        return told;
+    const auto& seen = framesSeen();
+    if (const auto it = seen.find(kind); it != seen.end())
+        return it->second;
+    return seen.empty() ? told : seen.begin()->second;
+}
+
+QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window, int kind)
 {
     const X11 x(connection, window);
     if (!x.valid() || !x.windowManagerRuns())
         return {};
     const xcb_atom_t extents = x.atom("_NET_FRAME_EXTENTS");
     if (const auto known = x.frameExtents(extents))
-        return *known;
+        return trusted(*known, kind);
     if (!askX11(x))
         return {};
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < AnswerWaitMs) {
         if (const auto answer = x.frameExtents(extents))
-            return *answer;
+            return trusted(*answer, kind);
         QThread::msleep(2);
     }
     return {};
 }
+
+// Whatever a window manager told before a window was mapped, it tells the
+// real frame once it has framed the window (_NET_FRAME_EXTENTS changes, the
+// frame is configured around the window). A window placed by its frame is
+// watched for that for a while; if the frame it was placed inside is not
+// the real one, it is placed again, within a few milliseconds of appearing.
+// Only a change of frame moves a watched window: one that the pupil drags
+// is left where it is dropped.
+class FrameWatcher : public QAbstractNativeEventFilter {
+public:
+    // How long after its placing a window is watched: the window manager
+    // frames a window as it maps it, within milliseconds on a busy machine.
+    static constexpr int WatchMs = 5000;
+
+    static FrameWatcher& instance()
+    {
+        static FrameWatcher* watcher = [] {
+            auto* w = new FrameWatcher;
+            qApp->installNativeEventFilter(w);
+            return w;
+        }();
+        return *watcher;
+    }
+
+    void watch(QWidget* window, std::function<QPoint(QMargins)> place, QMargins used)
+    {
+        Watched& w = m_watched[xcb_window_t(window->winId())];
+        w.window = window;
+        w.place = std::move(place);
+        w.used = used;
+        w.since.start();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (m_watched.empty() || type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t window = XCB_WINDOW_NONE;
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY:
+            window = reinterpret_cast<const xcb_property_notify_event_t*>(event)->window;
+            break;
+        case XCB_CONFIGURE_NOTIFY:
+            window = reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window;
+            break;
+        case XCB_MAP_NOTIFY:
+            window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+            break;
+        case XCB_REPARENT_NOTIFY:
+            window = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
+            break;
+        default:
+            return false;
+        }
+        if (m_watched.count(window) && !m_pending.count(window)) {
+            // Placed once Qt has seen the event too, so that what it knows
+            // of the window is up to date.
+            m_pending.insert(window);
+            QTimer::singleShot(0, qApp, [this, window] { check(window); });
+        }
+        return false;
+    }
+
+private:
+    struct Watched {
+        QPointer<QWidget> window;
+        std::function<QPoint(QMargins)> place;
+        QMargins used;
+        QElapsedTimer since;
+    };
+
+    void check(xcb_window_t id)
+    {
+        m_pending.erase(id);
+        const auto it = m_watched.find(id);
+        if (it == m_watched.end())
+            return;
+        Watched& w = it->second;
+        if (!w.window || !w.window->isVisible() || w.since.elapsed() > WatchMs) {
+            m_watched.erase(it);
+            return;
+        }
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection())
+            return;
+        const X11 x(x11->connection(), id);
+        // No frame at all is what mutter and marco say of a window they
+        // have not framed yet, not the frame they will give it.
+        const auto frame = x.frameExtents(x.atom("_NET_FRAME_EXTENTS"));
+        if (!frame || frame->isNull())
+            return;
+        framesSeen()[kindOf(w.window)] = *frame;
+        if (*frame == w.used)
+            return;
+        w.used = *frame;
+        const QPoint topLeft = w.place(*frame);
+        const QRect client(topLeft + QPoint(frame->left(), frame->top()), w.window->size());
+        w.window->setGeometry(client);
+        w.window->windowHandle()->setGeometry(client);
+    }
+
+    std::map<xcb_window_t, Watched> m_watched;
+    std::set<xcb_window_t> m_pending;
+};
 
 } // namespace
 
@@ -175,27 +315,54 @@ QMargins extents(QWidget* window)
     // connection; it, like every platform but X11, knows its frames itself.
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 && x11->connection())
-        return x11Extents(x11->connection(), xcb_window_t(id));
+        return x11Extents(x11->connection(), xcb_window_t(id), kindOf(window));
     return handle->frameMargins();
 }
 
-void placeFrame(QWidget* window, QPoint topLeft)
+namespace {
+
+QPoint centredInside(QSize client, QMargins frame)
+{
+    const QSize outer = client.grownBy(frame);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+void place(QWidget* window, const std::function<QPoint(QMargins)>& topLeft)
 {
     const QMargins frame = extents(window);
-    const QRect client(topLeft + QPoint(frame.left(), frame.top()), window->size());
+    const QRect client(topLeft(frame) + QPoint(frame.left(), frame.top()), window->size());
     window->setGeometry(client);
     // QWidget leaves a window it believes is already there alone, and the
     // window manager would then choose the place itself; this says it is
     // the program's.
     window->windowHandle()->setGeometry(client);
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection() && X11(x11->connection(), xcb_window_t(window->winId())).windowManagerRuns())
+        FrameWatcher::instance().watch(window, topLeft, frame);
+}
+
+} // namespace
+
+void placeFrame(QWidget* window, QPoint topLeft)
+{
+    place(window, [topLeft](QMargins) { return topLeft; });
+}
+
+void placeFrameCentred(QWidget* window)
+{
+    place(window, [window](QMargins frame) { return centredInside(window->size(), frame); });
+}
+
+QPoint framePosition(QWidget* window)
+{
+    const QMargins frame = extents(window);
+    return window->geometry().topLeft() - QPoint(frame.left(), frame.top());
 }
 
 QPoint centredOnScreen(QWidget* window)
 {
-    const QMargins frame = extents(window);
-    const QSize outer = window->size().grownBy(frame);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    return centredInside(window->size(), extents(window));
 }
 
 } // namespace WindowFrame

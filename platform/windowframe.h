@@ -19,7 +19,10 @@
 // shown, but only when asked (_NET_REQUEST_FRAME_EXTENTS) and in its own
 // time. The functions here ask, wait for the answer, and place the client
 // area inside the frame themselves, so the first showing and every later one
-// put the frame where it belongs.
+// put the frame where it belongs. Some window managers answer the question
+// wrongly (mutter and marco tell no frame at all for a window without a
+// close box); a window is therefore placed again as soon as its window
+// manager shows the real frame, a few milliseconds after it appears.
 
 #include <QMargins>
 #include <QPoint>
@@ -42,8 +45,19 @@ void askForFrame(QWidget* window);
 
 // Puts the top-left corner of the window's outer frame at topLeft (screen
 // coordinates). Call it before the window is shown (in its show handler) or
-// while it is on screen; the window keeps its client size.
+// while it is on screen; the window keeps its client size. Should the window
+// manager frame the window otherwise than it said, the window is placed
+// again once it is on screen.
 void placeFrame(QWidget* window, QPoint topLeft);
+
+// The same, with the whole window, frame included, centred on the primary
+// screen (halves rounded down).
+void placeFrameCentred(QWidget* window);
+
+// Where the top-left corner of the window's outer frame is now. Unlike
+// QWidget::pos(), it does not depend on Qt having caught up with a frame the
+// window manager changed after mapping the window.
+QPoint framePosition(QWidget* window);
 
 // The top-left corner of the frame that centres the whole window, frame
 // included, on the primary screen (halves rounded down).

@@ -19,8 +19,10 @@ packages=(
   qt6-qpa-plugins libqt6svg6 fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   # tests: a real X server and tools to click, look at it and read its clipboard
   xvfb xauth x11-utils xdotool imagemagick dbus-daemon xclip
-  # tests: the program under two window managers
-  openbox xfwm4
+  # tests: the program under the window managers of the desktops schools run
+  # (marco reads the MATE settings' schemas), and on a Wayland compositor with
+  # Qt's Wayland platform plugin
+  openbox xfwm4 mutter marco mate-settings-daemon-common weston qt6-wayland
   # tests: a private print server that prints into PDF files
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # tests: the fuzzer for number conversion

@@ -6,6 +6,7 @@
 #include "accessibility.h"
 
 #include "controls.h"
+#include "desktop.h"
 #include "errorreport.h"
 #include "eventtimer.h"
 #include "fonts.h"
@@ -324,7 +325,7 @@ void TDisplay::stackInDrawingOrder()
 void TDisplay::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous() && !Desktop::reappearing(this))
         guarded([this] { FormShow(this); });
 }
 

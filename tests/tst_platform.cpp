@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "eventtimer.h"
 #include "piegauge.h"
+#include "desktop.h"
 #include "windowframe.h"
 
 #include <QAccessible>
@@ -17,6 +18,9 @@
 #include <QTimer>
 
 #include <stdexcept>
+
+#include <optional>
+#include <vector>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -39,6 +43,9 @@ private slots:
     void pictureStackAcrossHiding();
     void frameAtItsPlaceAtEveryShowing();
     void frameCentredOnScreen();
+    void displayServerChosen_data();
+    void displayServerChosen();
+    void qtToldOnlyThePlatformAndName();
     void singleLineEditTakesTheFirstLine_data();
     void singleLineEditTakesTheFirstLine();
     void altKeysTypeNothing_data();
@@ -440,6 +447,69 @@ void TestPlatform::frameCentredOnScreen()
     const QRect frame = window.frameGeometry();
     QCOMPARE(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
     QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
+}
+
+void TestPlatform::displayServerChosen_data()
+{
+    QTest::addColumn<QByteArray>("argument");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::newRow("X session") << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("xcb");
+    QTest::newRow("Wayland session with XWayland: X, Wayland should X refuse")
+        << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland only") << QByteArray() << QByteArray() << QByteArray() << QByteArray("wayland-0")
+                                  << QByteArray("wayland");
+    QTest::newRow("user's QT_QPA_PLATFORM: left to Qt, which reads it")
+        << QByteArray() << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << QByteArray();
+    QTest::newRow("user's -platform") << QByteArray("wayland") << QByteArray() << QByteArray(":0")
+                                      << QByteArray("wayland-0") << QByteArray("wayland");
+    QTest::newRow("-platform over QT_QPA_PLATFORM") << QByteArray("xcb") << QByteArray("wayland") << QByteArray()
+                                                     << QByteArray("wayland-0") << QByteArray("xcb");
+    QTest::newRow("no display server: left to Qt") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
+                                                   << QByteArray();
+}
+
+void TestPlatform::displayServerChosen()
+{
+    QFETCH(QByteArray, argument);
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, platform);
+    QCOMPARE(Desktop::platformFor({argument, variable, display, waylandDisplay}), platform);
+}
+
+void TestPlatform::qtToldOnlyThePlatformAndName()
+{
+    // Whatever else is on the command line, Qt hears only the program's
+    // name, the windows' class and the platform.
+    const char* const names[] = {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char* name : names)
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    qputenv("DISPLAY", ":5");
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv("WAYLAND_DISPLAY");
+    char program[] = "/usr/bin/vodrin", stray[] = "-style", style[] = "windows", platformFlag[] = "-platform",
+         platform[] = "wayland";
+    char* argv[] = {program, stray, style, platformFlag, platform, nullptr};
+    Desktop::QtArguments arguments(5, argv);
+    QStringList told;
+    for (int i = 0; i < arguments.count(); ++i)
+        told << QString::fromLocal8Bit(arguments.values()[i]);
+    QCOMPARE(told, QStringList({"/usr/bin/vodrin", "-name", "vodrin", "-platform", "wayland"}));
+    QCOMPARE(arguments.values()[arguments.count()], nullptr);
+    char* alone[] = {program, nullptr};
+    Desktop::QtArguments chosen(1, alone);
+    QCOMPARE(QByteArray(chosen.values()[chosen.count() - 1]), QByteArray("xcb"));
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i])
+            qputenv(names[i], *saved[i]);
+        else
+            qunsetenv(names[i]);
+    }
 }
 
 void TestPlatform::singleLineEditTakesTheFirstLine_data()

@@ -4,11 +4,15 @@
 #
 # Positions are of outer frames and sizes of client areas: the main window's
 # frame at the top-left corner, the chart window's at (5, 5) at every
-# showing, each dialog's at its place or centred on the screen. Each window
+# showing, each dialog's at its place or centred on the screen, at its first
+# showing and again at a later one. Window managers that tell a wrong frame
+# before a window is mapped (mutter and marco tell none for a window without
+# a close box) are caught by measuring every window by its real frame. Each window
 # offers the window manager a close function only where it has a close box,
 # and never minimise or maximise. The main window starts active with the
 # keyboard on the lamp's scroll bar and refuses a close request; the chart
 # window's close box hides it; the grid toggle gives client widths 463 and 632.
+# The plant-died dialog ends the run, and the program with it.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Checks a window's frame position, client size and close function.
@@ -50,6 +54,8 @@ click_close_box() {
     case "$WM" in
     openbox) click $((fx + fw - 11)) $((fy + 9)) ;;
     xfwm4) click $((fx + fw - 16)) $((fy + 15)) ;;
+    mutter) click $((fx + fw - 20)) $((fy + 18)) ;;
+    marco) click $((fx + fw - 12)) $((fy + 11)) ;;
     none) close_request "$1" ;;
     esac
 }
@@ -114,8 +120,21 @@ expect_window "$chart" "chart window shown again" "5 5" "632 389" "close"
 click $(client_point "$chart" 440 363)
 setit="$(wait_window 'Printer setup')"
 expect_window "$setit" "printer setup" "23 315" "276 123" ""
+screenshot "$ARTIFACTS/printer-setup.png"
 key Escape
 [[ -z "$(program_window 'Printer setup')" ]] || fail "Esc did not close the printer setup ($WM)"
+click $(client_point "$chart" 440 363)
+setit="$(wait_window 'Printer setup')"
+expect_window "$setit" "printer setup shown again" "23 315" "276 123" ""
+key Escape
+
+# Print with no readings: the not-enough-points dialog at (249, 174), a
+# close box; Esc closes it.
+click $(client_point "$chart" 435 17)
+twit="$(wait_window '^Twit$')"
+expect_window "$twit" "not enough points" "249 174" "200 104" "close"
+key Escape
+[[ -z "$(program_window '^Twit$')" ]] || fail "Esc did not close the not-enough-points dialog ($WM)"
 
 # Back to the simulation (Esc in the chart window), then the help dialog:
 # its whole window 340 x 281 at (229, 130), a close box, never minimise or maximise.
@@ -132,6 +151,21 @@ want_h=$((281 - (fh - ch) > 254 ? 281 - (fh - ch) : 254))
     fail "help window at $fx $fy with client $cw x $ch, expected 229 130 $want_w x $want_h ($WM)"
 [[ "$(wm_functions "$help")" == "close" ]] || fail "help offers '$(wm_functions "$help")' ($WM)"
 key Escape
+click $(client_point "$main" 61 296)
+help="$(wait_window 'HelpForm1')"
+read -r fx fy _ _ <<<"$(frame_geometry "$help")"
+[[ "$fx $fy" == "229 130" ]] || fail "help window shown again at $fx $fy, expected 229 130 ($WM)"
+key Escape
+
+# The other topic dialogs and the about box, centred, each with a close box.
+for opener in "549 153|About Temperature|298 237" "551 279|^About$|385 224" "309 28|^About$|340 378"; do
+    IFS='|' read -r at title size <<<"$opener"
+    click $(client_point "$main" $at)
+    dialog="$(wait_window "$title")"
+    expect_window "$dialog" "dialog '$title' opened at $at" "$(centred "$dialog")" "$size" "close"
+    key Return
+    [[ -z "$(program_window "$title")" ]] || fail "Enter did not close '$title' ($WM)"
+done
 
 # A topic dialog, centred frame and all, with a close box.
 click $(client_point "$main" 549 87)
@@ -151,11 +185,23 @@ key Return
 for _ in $(seq 9); do click $(client_point "$main" 519 72); done
 warning="$(wait_window '^Warning$')"
 expect_window "$warning" "warning" "$(centred "$warning")" "349 104" ""
+screenshot "$ARTIFACTS/warning.png"
 key Return
 [[ -z "$(program_window '^Warning$')" ]] || fail "Enter did not close the warning ($WM)"
 
-# Exit (365, 8, 99 x 41).
-click $(client_point "$main" 414 28)
+# Raised to 10, which the leak takes 80 s to bring below 9, the carbon
+# dioxide kills the plant 65 s after the warning: the plant-died dialog,
+# centred with a close box; Sorry (Enter) ends the program.
+click $(client_point "$main" 519 72)
+tries=0
+until [[ -n "$(program_window '^Zelbo$')" ]]; do
+    ((++tries > 800)) && fail "no plant-died dialog 80 s after the warning ($WM)"
+    sleep 0.1
+done
+zelbo="$(wait_window '^Zelbo$')"
+expect_window "$zelbo" "plant died" "$(centred "$zelbo")" "449 271" "close"
+screenshot "$ARTIFACTS/plant-died.png"
+key Return
 status="$(wait_exit 10)"
-[[ "$status" == "0" ]] || fail "Exit ended the program with status '$status' ($WM)"
-echo "PASS: frames, places, title-bar functions, keyboard and close requests ($WM)"
+[[ "$status" == "0" ]] || fail "the plant-died dialog ended the program with status '$status' ($WM)"
+echo "PASS: frames and places of every window, title-bar functions, keyboard and close requests ($WM)"

@@ -3,15 +3,17 @@
 # after itself when the test exits.
 #
 #   start_x                  start Xvfb on a free display; exports DISPLAY
-#   start_wm NAME            start a window manager on it (openbox or xfwm4;
-#                            none: no window manager) and wait until it runs
+#   start_wm NAME            start a window manager on it (openbox, xfwm4,
+#                            mutter in X11 mode, marco; none: no window
+#                            manager) and wait until it runs
 #   start_program PATH       run the program under its own D-Bus session; waits
 #                            for its main window; sets PROGRAM_PID
 #   program_window NAME      X window id of the program's visible window whose
 #                            title contains NAME (empty when none)
 #   window_geometry ID       "x y w h" of a window's client area on screen
-#   frame_geometry ID        "x y w h" of its outer frame (the client area
-#                            itself where no window manager frames it)
+#   frame_geometry ID        "x y w h" of its outer frame as the window
+#                            manager tells it (the client area itself where
+#                            no window manager frames it)
 #   wm_functions ID          which of "close minimise maximise" the window
 #                            offers the window manager (_MOTIF_WM_HINTS)
 #   wait_window NAME         waits for the program's window NAME; prints its id
@@ -105,13 +107,14 @@ start_wm() {
     WM="$1"
     [[ "$WM" == none ]] && return
     # Should a window manager still fail to open the display (openbox: "Failed
-    # to open the display", xfwm4 through GTK: "cannot open display"), as it
+    # to open the display", xfwm4 and marco through GTK: "cannot open
+    # display", mutter: "Failed to open X Window System display"), as it
     # now and then did before the server ran with -noreset, its start is tried
     # again (twice at most), with what the display showed kept beside its log.
     local attempt
     for attempt in 1 2 3; do
         _start_wm_once && return
-        grep -Eq 'open the display|cannot open display' "$ARTIFACTS/wm.log" || break
+        grep -Eq 'open the display|cannot open display|open X Window System display' "$ARTIFACTS/wm.log" || break
         {
             echo "attempt $attempt: DISPLAY=$DISPLAY"
             ls -la /tmp/.X11-unix /tmp/.X*-lock || true
@@ -134,11 +137,23 @@ _start_wm_once() {
         ;;
     xfwm4)
         # xfwm4 reads its settings over a D-Bus session of its own.
-        local bus
-        bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1)"
-        export DBUS_SESSION_BUS_ADDRESS="${bus%%$'\n'*}"
-        _pids+=("${bus##*$'\n'}")
+        _own_session_bus
         xfwm4 --compositor=off --sm-client-disable >"$ARTIFACTS/wm.log" 2>&1 &
+        _pids+=($!)
+        ;;
+    mutter)
+        # GNOME's window manager on Xorg: its settings over a D-Bus session
+        # of its own, its sockets in a runtime folder of the test's.
+        _own_session_bus
+        export XDG_RUNTIME_DIR="$ARTIFACTS/runtime"
+        mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+        mutter --x11 --replace --sm-disable >"$ARTIFACTS/wm.log" 2>&1 &
+        _pids+=($!)
+        ;;
+    marco)
+        # MATE's window manager, as MATE starts it without its compositor.
+        _own_session_bus
+        marco --replace --no-composite --sm-disable >"$ARTIFACTS/wm.log" 2>&1 &
         _pids+=($!)
         ;;
     *) fail "no window manager named $WM" ;;
@@ -151,9 +166,28 @@ _start_wm_once() {
     done
 }
 
+_own_session_bus() {
+    local bus
+    bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1)"
+    export DBUS_SESSION_BUS_ADDRESS="${bus%%$'\n'*}"
+    _pids+=("${bus##*$'\n'}")
+}
+
 frame_geometry() {
-    # The window's ancestor just below the root is the window manager's frame.
-    local id="$1" root parent
+    # The frame the window manager says it drew (_NET_FRAME_EXTENTS: left,
+    # right, top, bottom) around the client area. mutter's and marco's own
+    # frame windows are larger than that, by borders nobody sees.
+    local id="$1" extents x y w h l r t b
+    extents="$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')"
+    if [[ -n "$extents" ]]; then
+        IFS=', ' read -r l r t b <<<"$extents"
+        read -r x y w h <<<"$(window_geometry "$id")"
+        echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+        return
+    fi
+    # Else the window's ancestor just below the root is the window manager's
+    # frame, or the window itself where none frames it.
+    local root parent
     root="$(xwininfo -root | awk '/Window id:/ {print $4}')"
     while parent="$(xwininfo -tree -id "$id" | awk '/Parent window id:/ {print $4}')" &&
         [[ -n "$parent" && "$parent" != "$root" ]]; do

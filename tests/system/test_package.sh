@@ -70,6 +70,11 @@ main="$(program_window 'Vodrin Simulator')"
 [[ -n "$main" ]] || fail "no main window"
 read -r x y w h <<<"$(window_geometry "$main")"
 [[ "$x $y $w $h" == "0 0 569 323" ]] || fail "main window at $x $y $w $h, expected 0 0 569 323"
+# A dock knows the windows for the menu entry's by their class.
+wm_class="$(sed -n 's/^StartupWMClass=//p' "$installed_entry")"
+[[ -n "$wm_class" ]] || fail "the menu entry names no StartupWMClass"
+xprop -id "$main" WM_CLASS | grep -q "\"$wm_class\"" ||
+    fail "the main window's class ($(xprop -id "$main" WM_CLASS)) is not the menu entry's StartupWMClass '$wm_class'"
 screenshot "$ARTIFACTS/installed.png"
 expect_pixel "$ARTIFACTS/installed.png" 250 230 "0 0 255"
 click 414 28   # Exit

@@ -1,0 +1,113 @@
+#include "desktop.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstring>
+
+namespace {
+
+// Marks a window while it is shown anew.
+constexpr char Reappearing[] = "vodrinReappearing";
+
+// Hides and shows the window: on Wayland a new surface, which the
+// compositor maps in front and unminimised, without its show handlers.
+void showAnew(QWidget* window)
+{
+    window->setProperty(Reappearing, true);
+    window->hide();
+    window->show();
+    window->setProperty(Reappearing, QVariant());
+}
+
+} // namespace
+
+namespace Desktop {
+
+QByteArray platformFor(const Session& session)
+{
+    if (!session.platformArgument.isEmpty())
+        return session.platformArgument;
+    if (!session.platformVariable.isEmpty())
+        return {};
+    if (!session.x11Display.isEmpty())
+        return session.waylandDisplay.isEmpty() ? QByteArray("xcb") : QByteArray("xcb;wayland");
+    if (!session.waylandDisplay.isEmpty())
+        return "wayland";
+    return {};
+}
+
+QtArguments::QtArguments(int argc, char** argv)
+{
+    Session session{{}, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            session.platformArgument = argv[i + 1];
+    m_strings.emplace_back(argc > 0 ? argv[0] : "vodrin");
+    // The windows' class on X11, whatever the program file is called: the
+    // desktop entry's StartupWMClass, by which a dock knows them for the
+    // program's.
+    m_strings.emplace_back("-name");
+    m_strings.emplace_back("vodrin");
+    if (const QByteArray platform = platformFor(session); !platform.isEmpty()) {
+        m_strings.emplace_back("-platform");
+        m_strings.push_back(platform);
+    }
+    for (QByteArray& s : m_strings)
+        m_values.push_back(s.data());
+    m_count = int(m_values.size());
+    m_values.push_back(nullptr);
+}
+
+bool programPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void bringForward(QWidget* window)
+{
+    if (!window)
+        return;
+    if (window->isVisible() && !programPlacesWindows())
+        showAnew(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void keepInReach(QWidget* window, std::function<void()> again)
+{
+    if (programPlacesWindows())
+        return;
+    window->winId();
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        return;
+    if (!again)
+        again = [window] { showAnew(window); };
+    QObject::connect(handle, &QWindow::windowStateChanged, window, [window, again](Qt::WindowState state) {
+        // Acted on once Qt has done with the title bar's click.
+        if (state == Qt::WindowMinimized)
+            QTimer::singleShot(0, window, [window, again] {
+                if (!window->isVisible())
+                    return;
+                // Shown anew in the normal state, or the new surface would
+                // be minimised again as it appears.
+                window->windowHandle()->setWindowState(Qt::WindowNoState);
+                again();
+            });
+        else if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
+            QTimer::singleShot(0, window, [window] { window->setWindowState(Qt::WindowNoState); });
+    });
+}
+
+bool reappearing(const QWidget* window)
+{
+    return window->property(Reappearing).toBool();
+}
+
+} // namespace Desktop

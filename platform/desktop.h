@@ -1,0 +1,72 @@
+#pragma once
+// What the program does differently on the desktops it meets.
+//
+// The windows are designed to be placed, stacked and raised by the program:
+// the main window at the top-left corner, the chart window behind it, Chart
+// and Vodrin bringing one or the other forward. An X server allows a program
+// all of that; a Wayland compositor allows none of it, and Qt's own title
+// bars there offer minimise and maximise on every window, dialogs included.
+// So where an X server is at hand the program runs on it, also in a Wayland
+// session (through XWayland), unless the user chose otherwise; and where only
+// Wayland is at hand, it keeps every window within the pupil's reach.
+
+#include <QByteArray>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace Desktop {
+
+// What the program's start knows of the desktop.
+struct Session {
+    QByteArray platformArgument; // -platform NAME on the command line
+    QByteArray platformVariable; // QT_QPA_PLATFORM
+    QByteArray x11Display;       // DISPLAY
+    QByteArray waylandDisplay;   // WAYLAND_DISPLAY
+};
+
+// The Qt platform to run on: the user's choice where there is one, else the
+// X server where one is at hand (with Wayland to fall back on should it
+// refuse), else Wayland where it is at hand. Empty leaves the choice to Qt.
+QByteArray platformFor(const Session& session);
+
+// The command line Qt is started with: the program's name, the name its
+// windows go by on X11, and the platform chosen for it. The program reads nothing else of its own command line.
+class QtArguments {
+public:
+    QtArguments(int argc, char** argv);
+    int& count() { return m_count; }
+    char** values() { return m_values.data(); }
+
+private:
+    std::vector<QByteArray> m_strings;
+    std::vector<char*> m_values;
+    int m_count = 0;
+};
+
+// False where the compositor, not the program, places, stacks and raises
+// windows (Wayland).
+bool programPlacesWindows();
+
+// Shows the window, brings it to the front and gives it the keyboard. Where
+// the program cannot raise a window, one already on screen is shown anew,
+// which puts it in front, also when it was minimised.
+void bringForward(QWidget* window);
+
+// Where the program cannot stop its windows from being minimised or
+// maximised, a window that is minimised is shown anew at once, and one that
+// is maximised goes back to its size. A window without a minimise box would
+// otherwise be lost to a pupil with no task bar to bring it back. Call it
+// once the window exists; does nothing on X11, where the window manager
+// follows the title-bar buttons the program asks for. showAnew does the
+// showing anew where hiding and showing the window will not do (a modal
+// dialog, whose hiding ends its loop).
+void keepInReach(QWidget* window, std::function<void()> showAnew = {});
+
+// True while a window is shown anew by bringForward() or keepInReach(): for
+// the pupil the window never went away, so its show handlers do not run.
+bool reappearing(const QWidget* window);
+
+} // namespace Desktop
