@@ -133,7 +133,7 @@
     <message>
         <location line="-177"/>
         <location filename="../charts/printing.cpp" line="+126"/>
-        <location filename="../charts/screencharts.cpp" line="+92"/>
+        <location filename="../charts/screencharts.cpp" line="+93"/>
         <source>Candle</source>
         <translation>Bougie</translation>
     </message>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <location line="-21"/>
-        <location filename="../charts/screencharts.cpp" line="-35"/>
+        <location filename="../charts/screencharts.cpp" line="-36"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Production d’oxygène selon la source de lumière</translation>
     </message>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../charts/screencharts.cpp" line="+4"/>
+        <location filename="../charts/screencharts.cpp" line="+5"/>
         <source>Plot of oxygen rate against temperature</source>
         <translation>Production d’oxygène selon la température</translation>
     </message>
@@ -218,7 +218,7 @@
         <translation>distance (cm)</translation>
     </message>
     <message>
-        <location filename="../charts/screencharts.cpp" line="-3"/>
+        <location filename="../charts/screencharts.cpp" line="-4"/>
         <source>Plot of oxygen rate against Carbon Dioxide</source>
         <translation>Production d’oxygène selon le CO₂</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>Dioxyde de carbone (unités arbitraires)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Production d’oxygène selon la distance</translation>
     </message>
@@ -254,7 +254,7 @@
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../platform/errorreport.cpp" line="+20"/>
+        <location filename="../platform/errorreport.cpp" line="+21"/>
         <source>Vodrin - Brenquist School</source>
         <translation>Vodrin - École Brenquist</translation>
     </message>
@@ -510,13 +510,13 @@
 <context>
     <name>TDisplay</name>
     <message>
-        <location filename="../simulation/tdisplay.cpp" line="+59"/>
-        <location line="+413"/>
+        <location filename="../simulation/tdisplay.cpp" line="+112"/>
+        <location line="+424"/>
         <source>Vodrin Simulator</source>
         <translation>Simulateur Vodrin</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-360"/>
         <source>Apparatus</source>
         <translation>Montage</translation>
     </message>
@@ -528,18 +528,18 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+382"/>
+        <location line="+406"/>
         <source>Thermometer</source>
         <translation>Thermomètre</translation>
     </message>
     <message>
-        <location line="-373"/>
-        <location line="+322"/>
+        <location line="-397"/>
+        <location line="+332"/>
         <source>Oxygen rate</source>
         <translation>Débit d’oxygène</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-329"/>
         <source>Rate of oxygen production</source>
         <translation>Vitesse de production d’oxygène</translation>
     </message>
@@ -591,7 +591,7 @@
         <translation>Fais glisser ou clique ici</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Help about lamp distance</source>
         <translation>Aide sur la distance de la lampe</translation>
     </message>
@@ -636,7 +636,7 @@
         <translation>Clique pour des conseils généraux</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+248"/>
         <source>Added carbon dioxide</source>
         <translation>Dioxyde de carbone ajouté</translation>
     </message>
@@ -647,12 +647,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
         <source>Lamp distance</source>
         <translation>Distance de la lampe</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="+2"/>
         <source>Raise carbon dioxide</source>
         <translation>Augmenter le dioxyde de carbone</translation>
     </message>
@@ -672,12 +671,23 @@
         <translation>Diminuer la température</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+9"/>
+        <source>Lamp distance in centimetres</source>
+        <translation>Distance de la lampe en centimètres</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+7"/>
         <source>Light source: %1, %2 cm away</source>
         <translation>Source de lumière&#xa0;: %1, à %2 cm</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+2"/>
+        <source>Press Space to change the light source</source>
+        <translation>Appuie sur Espace pour changer la source de lumière</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Apparatus: pondweed under a funnel in a beaker of water</source>
         <translation>Montage&#xa0;: élodée sous un entonnoir dans un bécher d’eau</translation>
     </message>
@@ -691,22 +701,57 @@
         <source>Distance scale, 10 to 200 cm</source>
         <translation>Échelle des distances, de 10 à 200 cm</translation>
     </message>
+    <message>
+        <location line="+30"/>
+        <source>Light source: %1.</source>
+        <translation>Source de lumière : %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lamp distance %1 centimetres.</source>
+        <translation>Distance de la lampe %1 centimètres.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some carbon dioxide has leaked away, now %1.</source>
+        <translation>Un peu de dioxyde de carbone s’est échappé, maintenant %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Carbon dioxide %1.</source>
+        <translation>Dioxyde de carbone %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Water temperature %1 degrees.</source>
+        <translation>Température de l’eau %1 degrés.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lamp has warmed the water to %1 degrees.</source>
+        <translation>La lampe a réchauffé l’eau à %1 degrés.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Oxygen rate %1 percent.</source>
+        <translation>Débit d’oxygène %1 pour cent.</translation>
+    </message>
 </context>
 <context>
     <name>TGForm</name>
     <message>
-        <location filename="../charts/tgform.cpp" line="+106"/>
+        <location filename="../charts/tgform.cpp" line="+108"/>
         <source>Put your readings in these boxes</source>
         <translation>Écris tes mesures dans ces cases</translation>
     </message>
     <message>
         <location line="+93"/>
-        <location line="+384"/>
+        <location line="+441"/>
         <source>Graph Form</source>
         <translation>Graphiques</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-420"/>
         <source>Light source</source>
         <translation>Source de lumière</translation>
     </message>
@@ -717,18 +762,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Temperature</source>
         <translation>Température</translation>
     </message>
     <message>
-        <location line="-151"/>
-        <location line="+177"/>
+        <location line="-153"/>
+        <location line="+179"/>
         <source>Distance</source>
         <translation>Distance</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-171"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -763,7 +808,7 @@
         <translation>Réglages</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Enter the values you found from the simulation</source>
         <translation>Écris les valeurs trouvées dans la simulation</translation>
     </message>
@@ -782,41 +827,41 @@
     </message>
     <message>
         <location line="-98"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="+346"/>
+        <location line="+30"/>
         <source>Candle</source>
         <translation>Bougie</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-376"/>
+        <location line="+346"/>
+        <location line="+30"/>
         <source>Lamp</source>
         <translation>Lampe</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-376"/>
+        <location line="+346"/>
+        <location line="+30"/>
         <source>Green</source>
         <translation>Verte</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-375"/>
+        <location line="+346"/>
+        <location line="+30"/>
         <source>Blue</source>
         <translation>Bleue</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-376"/>
+        <location line="+346"/>
+        <location line="+30"/>
         <source>Red</source>
         <translation>Rouge</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-354"/>
         <source>This is a picture</source>
         <translation>Ceci est une image</translation>
     </message>
@@ -853,25 +898,25 @@
         <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
-        <location line="-197"/>
-        <location line="+242"/>
+        <location line="-199"/>
+        <location line="+244"/>
         <source>Hide Data Grid</source>
         <translation>Masquer le tableau</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+245"/>
+        <location line="-244"/>
+        <location line="+247"/>
         <source>Show Data Grid</source>
         <translation>Afficher le tableau</translation>
     </message>
     <message>
-        <location line="-236"/>
-        <location line="+258"/>
+        <location line="-238"/>
+        <location line="+260"/>
         <source>Printing</source>
         <translation>Impression</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+130"/>
         <source>Readings for each light source</source>
         <translation>Mesures pour chaque source de lumière</translation>
     </message>
@@ -931,7 +976,12 @@
         <translation>Production d’oxygène selon la distance</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <source>no reading</source>
+        <translation>pas de mesure</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>level %1 </source>
         <translation>niveau %1 </translation>
     </message>
@@ -946,12 +996,12 @@
         <translation>%1 cm </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Vodrin: back to the simulation</source>
         <translation>Vodrin&#xa0;: retour à la simulation</translation>
     </message>
     <message>
-        <location line="-402"/>
+        <location line="-471"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>

@@ -133,7 +133,7 @@
     <message>
         <location line="-177"/>
         <location filename="../charts/printing.cpp" line="+126"/>
-        <location filename="../charts/screencharts.cpp" line="+92"/>
+        <location filename="../charts/screencharts.cpp" line="+93"/>
         <source>Candle</source>
         <translation>Świeca</translation>
     </message>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <location line="-21"/>
-        <location filename="../charts/screencharts.cpp" line="-35"/>
+        <location filename="../charts/screencharts.cpp" line="-36"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Wydzielanie tlenu a źródło światła</translation>
     </message>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../charts/screencharts.cpp" line="+4"/>
+        <location filename="../charts/screencharts.cpp" line="+5"/>
         <source>Plot of oxygen rate against temperature</source>
         <translation>Wydzielanie tlenu a temperatura</translation>
     </message>
@@ -218,7 +218,7 @@
         <translation>odległość (cm)</translation>
     </message>
     <message>
-        <location filename="../charts/screencharts.cpp" line="-3"/>
+        <location filename="../charts/screencharts.cpp" line="-4"/>
         <source>Plot of oxygen rate against Carbon Dioxide</source>
         <translation>Wydzielanie tlenu a dwutlenek węgla</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>Dwutlenek węgla (jednostki umowne)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Wydzielanie tlenu a odległość</translation>
     </message>
@@ -254,7 +254,7 @@
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../platform/errorreport.cpp" line="+20"/>
+        <location filename="../platform/errorreport.cpp" line="+21"/>
         <source>Vodrin - Brenquist School</source>
         <translation>Vodrin - Szkoła Brenquist</translation>
     </message>
@@ -510,13 +510,13 @@
 <context>
     <name>TDisplay</name>
     <message>
-        <location filename="../simulation/tdisplay.cpp" line="+59"/>
-        <location line="+413"/>
+        <location filename="../simulation/tdisplay.cpp" line="+112"/>
+        <location line="+424"/>
         <source>Vodrin Simulator</source>
         <translation>Symulator Vodrin</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-360"/>
         <source>Apparatus</source>
         <translation>Zestaw doświadczalny</translation>
     </message>
@@ -528,18 +528,18 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+382"/>
+        <location line="+406"/>
         <source>Thermometer</source>
         <translation>Termometr</translation>
     </message>
     <message>
-        <location line="-373"/>
-        <location line="+322"/>
+        <location line="-397"/>
+        <location line="+332"/>
         <source>Oxygen rate</source>
         <translation>Wydzielanie tlenu</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-329"/>
         <source>Rate of oxygen production</source>
         <translation>Tempo wydzielania tlenu</translation>
     </message>
@@ -591,7 +591,7 @@
         <translation>Przeciągnij lub kliknij</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Help about lamp distance</source>
         <translation>Pomoc: odległość lampy</translation>
     </message>
@@ -636,7 +636,7 @@
         <translation>Kliknij, aby zobaczyć ogólne wskazówki</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+248"/>
         <source>Added carbon dioxide</source>
         <translation>Dodany dwutlenek węgla</translation>
     </message>
@@ -647,12 +647,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
         <source>Lamp distance</source>
         <translation>Odległość lampy</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="+2"/>
         <source>Raise carbon dioxide</source>
         <translation>Zwiększ dwutlenek węgla</translation>
     </message>
@@ -672,12 +671,23 @@
         <translation>Zmniejsz temperaturę</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+9"/>
+        <source>Lamp distance in centimetres</source>
+        <translation>Odległość lampy w centymetrach</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+7"/>
         <source>Light source: %1, %2 cm away</source>
         <translation>Źródło światła: %1, w odległości %2 cm</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+2"/>
+        <source>Press Space to change the light source</source>
+        <translation>Naciśnij spację, aby zmienić źródło światła</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Apparatus: pondweed under a funnel in a beaker of water</source>
         <translation>Zestaw: moczarka pod lejkiem w zlewce z wodą</translation>
     </message>
@@ -691,22 +701,57 @@
         <source>Distance scale, 10 to 200 cm</source>
         <translation>Skala odległości, od 10 do 200 cm</translation>
     </message>
+    <message>
+        <location line="+30"/>
+        <source>Light source: %1.</source>
+        <translation>Źródło światła: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lamp distance %1 centimetres.</source>
+        <translation>Odległość lampy %1 cm.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some carbon dioxide has leaked away, now %1.</source>
+        <translation>Trochę dwutlenku węgla uciekło, teraz %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Carbon dioxide %1.</source>
+        <translation>Dwutlenek węgla %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Water temperature %1 degrees.</source>
+        <translation>Temperatura wody %1 °C.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lamp has warmed the water to %1 degrees.</source>
+        <translation>Lampa ogrzała wodę do %1 °C.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Oxygen rate %1 percent.</source>
+        <translation>Wydzielanie tlenu %1 procent.</translation>
+    </message>
 </context>
 <context>
     <name>TGForm</name>
     <message>
-        <location filename="../charts/tgform.cpp" line="+106"/>
+        <location filename="../charts/tgform.cpp" line="+108"/>
         <source>Put your readings in these boxes</source>
         <translation>Wpisz wyniki pomiarów w te pola</translation>
     </message>
     <message>
         <location line="+93"/>
-        <location line="+384"/>
+        <location line="+441"/>
         <source>Graph Form</source>
         <translation>Wykresy</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-420"/>
         <source>Light source</source>
         <translation>Źródło światła</translation>
     </message>
@@ -717,18 +762,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location line="-151"/>
-        <location line="+177"/>
+        <location line="-153"/>
+        <location line="+179"/>
         <source>Distance</source>
         <translation>Odległość</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-171"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
@@ -763,7 +808,7 @@
         <translation>Ustaw</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Enter the values you found from the simulation</source>
         <translation>Wpisz wartości odczytane z symulacji</translation>
     </message>
@@ -782,41 +827,41 @@
     </message>
     <message>
         <location line="-98"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="+346"/>
+        <location line="+30"/>
         <source>Candle</source>
         <translation>Świeca</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-376"/>
+        <location line="+346"/>
+        <location line="+30"/>
         <source>Lamp</source>
         <translation>Lampa</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-376"/>
+        <location line="+346"/>
+        <location line="+30"/>
         <source>Green</source>
         <translation>Zielone</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-375"/>
+        <location line="+346"/>
+        <location line="+30"/>
         <source>Blue</source>
         <translation>Niebieskie</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+291"/>
-        <location line="+25"/>
+        <location line="-376"/>
+        <location line="+346"/>
+        <location line="+30"/>
         <source>Red</source>
         <translation>Czerwone</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-354"/>
         <source>This is a picture</source>
         <translation>To jest obrazek</translation>
     </message>
@@ -853,25 +898,25 @@
         <translation>&apos;%1&apos; nie jest poprawną liczbą całkowitą</translation>
     </message>
     <message>
-        <location line="-197"/>
-        <location line="+242"/>
+        <location line="-199"/>
+        <location line="+244"/>
         <source>Hide Data Grid</source>
         <translation>Ukryj tabelę</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+245"/>
+        <location line="-244"/>
+        <location line="+247"/>
         <source>Show Data Grid</source>
         <translation>Pokaż tabelę</translation>
     </message>
     <message>
-        <location line="-236"/>
-        <location line="+258"/>
+        <location line="-238"/>
+        <location line="+260"/>
         <source>Printing</source>
         <translation>Drukowanie</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+130"/>
         <source>Readings for each light source</source>
         <translation>Wyniki dla każdego źródła światła</translation>
     </message>
@@ -931,7 +976,12 @@
         <translation>Wydzielanie tlenu a odległość</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <source>no reading</source>
+        <translation>brak wyniku</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>level %1 </source>
         <translation>poziom %1 </translation>
     </message>
@@ -946,12 +996,12 @@
         <translation>%1 cm </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Vodrin: back to the simulation</source>
         <translation>Vodrin: powrót do symulacji</translation>
     </message>
     <message>
-        <location line="-402"/>
+        <location line="-471"/>
         <location filename="../charts/tgform_entry.cpp" line="+85"/>
         <location line="+18"/>
         <source>Error in value</source>
