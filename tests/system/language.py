@@ -131,7 +131,9 @@ try:
     # The help dialog, from the Help button; its Cancel closes it.
     click(61, 296)
     helpform = wait_for("the help dialog", lambda: find(app, EXPECTED["help"], pyatspi.ROLE_DIALOG, True))
-    check(EXPECTED["help text"] in helpform.description, "the help dialog's text is translated")
+    # A screen reader reads the dialog from its labels.
+    labels = pyatspi.findAllDescendants(helpform, lambda acc: acc is not None and acc.getRole() == pyatspi.ROLE_LABEL)
+    check(any(EXPECTED["help text"] in label.name for label in labels), "the help dialog's text is translated")
     cancel = find(helpform, EXPECTED["cancel"], pyatspi.ROLE_PUSH_BUTTON)
     check(cancel is not None, "the help dialog's button reads %r" % EXPECTED["cancel"])
     xdo("key", "Escape")
