@@ -1,6 +1,7 @@
 #include "textfit.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -10,12 +11,22 @@
 #include <QStyleOption>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTranslator>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int SmallestPixels = 7;
+
+// The English texts are the design's and fit their controls as designed, so
+// they are not measured: laying out every text of eleven windows is a sixth
+// of the start-up. A language is installed as translators the application
+// owns.
+bool speaksEnglish()
+{
+    return qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
 
 // A caption as drawn: an ampersand marks the mnemonic and is not shown.
 QString shownCaption(const QString& text)
@@ -134,6 +145,8 @@ bool textFits(const QWidget* control, const QString& text)
 
 void fitTexts(QWidget* control, const QStringList& texts)
 {
+    if (speaksEnglish())
+        return;
     QStringList all = texts;
     all << textOf(control);
     auto allFit = [&](const QFont& font) {

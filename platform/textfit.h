@@ -8,8 +8,8 @@
 //   label and the letters of all lines lie within its height;
 // - a button, radio button or check box: the caption fits beside its glyph
 //   in the part of the control the style draws its label in.
-// A text that fits is left alone, so the English windows are exactly as
-// designed.
+// A text that fits is left alone, and the English texts, the design's own,
+// are not fitted at all: the English windows are exactly as designed.
 
 #include <QString>
 #include <QStringList>

@@ -167,6 +167,7 @@ private slots:
     void cleanup();
     void pseudoTexts();
     void pseudoLanguage();
+    void englishAsDesigned();
     void catalogueFits_data();
     void catalogueFits();
     void chosenLanguage_data();
@@ -202,6 +203,16 @@ void TestLanguage::pseudoLanguage()
     createWindows();
     for (QWidget* window : allWindows()) {
         expectNone(plainEnglish(textsOf(window)), window, "left in English");
+        expectNone(clippedTexts(window), window, "not wholly visible");
+        expectNone(clippedTabs(window), window, "tabs outside their strip");
+    }
+}
+
+void TestLanguage::englishAsDesigned()
+{
+    // English is not fitted: its texts must fit the design's controls as they are.
+    createWindows();
+    for (QWidget* window : allWindows()) {
         expectNone(clippedTexts(window), window, "not wholly visible");
         expectNone(clippedTabs(window), window, "tabs outside their strip");
     }
