@@ -10,7 +10,7 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "errors.h"
-#include "printservice.h"
+#include "systemprintservice.h"
 #include "readings.h"
 #include "startup.h"
 #include "tgform.h"

@@ -1,37 +1,30 @@
 // Printing the chart on show. The Print button is clicked as a pupil clicks
 // it; the pages go to a recording print service, so what each chart draws
-// can be compared with its layout without a printer. The real printer is the
-// system tests' (tests/system/test_print_*.sh).
+// can be compared with its layout without a printer. The wait on the print
+// server is tested here with work of the test's own; the print server itself
+// in tst_printserver (through the Print button) and tst_ippclient (the
+// conversation alone), the real printer in the system tests
+// (tests/system/test_print_*.sh).
 
 #include "simfixture.h"
 
 #include "controls.h"
 #include "pagecanvas.h"
 #include "printing.h"
-#include "printservice.h"
 #include "readings.h"
+#include "recordingprintservice.h"
+#include "serverwait.h"
 #include "tgform.h"
-
-#include <QLineEdit>
-#include <QPainter>
-#include <QTabBar>
-#include <QTimer>
+#include "unavailableprintservice.h"
 
 #include <QCursor>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
-#include <QTemporaryDir>
-
-#include <cups/cups.h>
-
-#include "cupsclient.h"
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -91,13 +84,9 @@ private slots:
     void waitLetsADialogOpenedMeanwhileTakeKeys();
     void waitGivesUpPastItsBound_data();
     void waitGivesUpPastItsBound();
-    void printingSystemMissing();
-    void printServerFailures_data();
-    void printServerFailures();
-    void printServerAnswers_data();
-    void printServerAnswers();
-    void handOverTriedAgain_data();
-    void handOverTriedAgain();
+    void serverWaitEndsOnce_data();
+    void serverWaitEndsOnce();
+    void printingNotAvailable();
 
 private:
     void clickTab(int tab);
@@ -668,396 +657,67 @@ void TestPrinting::waitGivesUpPastItsBound()
     QTRY_VERIFY(*sawStop);
 }
 
-namespace {
-// A print server that takes the connection and never says a word, as one
-// that was stopped.
-class SilentServer {
-public:
-    SilentServer()
-    {
-        path = dir.filePath(QStringLiteral("silent.sock")).toLocal8Bit();
-        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)
-            qFatal("silent server: %s", std::strerror(errno));
-    }
-    ~SilentServer() { ::close(fd); }
-    QTemporaryDir dir;
-    QByteArray path;
-    int fd = -1;
-};
-} // namespace
-
-void TestPrinting::printingSystemMissing()
+void TestPrinting::serverWaitEndsOnce_data()
 {
-    // A machine without the print server's client library still runs the
-    // program; printing then says what is missing.
-    CupsClient client;
-    QString why;
-    QVERIFY(!loadCupsClient(QStringLiteral("vodrin-no-such-library"), 2, client, why));
-    QVERIFY2(why.contains(QLatin1String("vodrin-no-such-library")), qPrintable(why));
-    QVERIFY(!client.cupsDoRequest);
-    QCOMPARE(PrintMessage::noPrintingSystem(QStringLiteral("libcups.so.2: not found")),
-             QStringLiteral("The printing system is not installed, so nothing can be printed. Ask your teacher to "
-                            "install it.\nDetails: libcups.so.2: not found"));
-
-    QVERIFY(loadCupsClient(QStringLiteral("cups"), 2, client, why));
-    QVERIFY(client.cupsDoRequest && client.pwgMediaForPWG);
+    QTest::addColumn<int>("advanceMs"); // the test's clock moved this far while the work runs
+    QTest::addColumn<bool>("workStops"); // the work ends when told to stop
+    QTest::addColumn<bool>("inTime");
+    QTest::newRow("work that ends within its bound") << 0 << true << true;
+    QTest::newRow("work that ends in the grace after its bound") << 3000 << true << false;
+    QTest::newRow("work that does not stop: given up after the grace") << 4000 << false << false;
 }
 
-void TestPrinting::printServerFailures_data()
+void TestPrinting::serverWaitEndsOnce()
 {
-    QTest::addColumn<bool>("silent");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no print server running")
-        << false
-        << "The print server is not running, so nothing can be printed. Ask your teacher to start it.\n"
-           "Details: no connection to %1.";
-    QTest::newRow("a print server that does not answer")
-        << true
-        << "The print server does not answer, so nothing was printed. Try again later or ask your teacher.\n"
-           "Details: no answer within 5 seconds.";
+    // The wait says once that it is over, by its signal, with no event loop
+    // of its own: the work's end and the bound reach it as events.
+    QFETCH(int, advanceMs);
+    QFETCH(bool, workStops);
+    QFETCH(bool, inTime);
+    auto release = std::make_shared<std::atomic<bool>>(advanceMs == 0);
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    ServerWait wait(
+        [release, ended, workStops](const std::atomic<bool>& stop) {
+            while (!*release && !(workStops && stop))
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            *ended = true;
+        },
+        std::chrono::seconds(3));
+    QSignalSpy spy(&wait, &ServerWait::ended);
+    QVERIFY(!wait.isOver());
+    if (advanceMs >= 3000) {
+        QTest::qWait(20);
+        QVERIFY(!wait.isOver());
+        fixture.advance(3000);
+        QTRY_VERIFY(!workStops || *ended);
+        if (advanceMs > 3000) {
+            QVERIFY(!wait.isOver());
+            fixture.advance(advanceMs - 3000);
+        }
+    }
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), inTime);
+    QVERIFY(wait.isOver());
+    QCOMPARE(wait.inTime(), inTime);
+    // Work left to itself that ends later does not make the wait end again.
+    *release = true;
+    QTRY_VERIFY(*ended);
+    QTest::qWait(20);
+    QCOMPARE(spy.count(), 1);
 }
 
-void TestPrinting::printServerFailures()
+void TestPrinting::printingNotAvailable()
 {
-    QFETCH(bool, silent);
-    QFETCH(QString, message);
-    // The real print service, on a server of the test's own.
-    PrintService::install(nullptr);
-    SilentServer server;
-    const QByteArray address = silent ? server.path : server.path + "-none";
-    const QByteArray saved = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", address);
-    LightReadings[0] = 30;
-    clickTab(0);
-
-    // The server is given its five seconds on the test's clock, by a timer
-    // that ends with the row: a row that fails at once must not move the
-    // clock under the next one.
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, [this] { fixture.advance(5000); });
-    giveUp.start(100);
-    const QString box = errorBoxesDuring([] {
-        QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
-    }).join(QLatin1Char('\n'));
-    qputenv("CUPS_SERVER", saved);
-    if (saved.isEmpty())
-        qunsetenv("CUPS_SERVER");
-
-    QCOMPARE(box, message.contains(QLatin1String("%1")) ? message.arg(QString::fromLocal8Bit(address)) : message);
-    // The light chart keeps its word until the next reading, and the readings stay.
-    QCOMPARE(Forms::GForm->Label49->text(), QStringLiteral("Printing"));
-    QCOMPARE(LightReadings[0], 30);
-    QVERIFY(!QApplication::overrideCursor());
-}
-
-namespace {
-// A print server of the test's own that speaks just enough IPP for one
-// print, and can be told to answer each step as a failing server would.
-class FakePrintServer {
-public:
-    enum class Fault {
-        None,
-        NoResolution,
-        NotAccepting,
-        CreateRefused,
-        JobLost,
-        SilentAfterDocument,
-        // The connection closed without an answer, as by a server that
-        // ends meanwhile: at every Create-Job, at the first one only, or
-        // at the first Send-Document before its page.
-        CreateUnanswered,
-        CreateUnansweredOnce,
-        DocumentCutOnce,
-        // Every page answered for, and none kept.
-        PagesLost,
-    };
-
-    explicit FakePrintServer(Fault fault) : m_fault(fault)
-    {
-        m_path = m_dir.filePath(QStringLiteral("ipp.sock")).toStdString();
-        m_listen = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, m_path.c_str(), sizeof address.sun_path - 1);
-        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(m_listen, 8) != 0)
-            qFatal("fake print server: %s", std::strerror(errno));
-        m_thread = std::thread([this] { run(); });
-    }
-    ~FakePrintServer()
-    {
-        m_quit = true;
-        m_thread.join();
-        ::close(m_listen);
-    }
-    QByteArray path() const { return QByteArray::fromStdString(m_path); }
-    int documentBytes() const { return m_documentBytes; }
-    int documentsTaken() const { return m_documentsTaken; }
-    int jobsMade() const { return m_jobsMade; }
-    int jobsCancelled() const { return m_jobsCancelled; }
-
-private:
-    void run()
-    {
-        while (!m_quit) {
-            pollfd ready{m_listen, POLLIN, 0};
-            if (::poll(&ready, 1, 20) <= 0)
-                continue;
-            if (http_t* http = httpAcceptConnection(m_listen, 1)) {
-                while (!m_quit && serve(http)) {
-                }
-                httpClose(http);
-            }
-        }
-    }
-
-    // One request; false when the connection is over.
-    bool serve(http_t* http)
-    {
-        char resource[1024];
-        pollfd ready{httpGetFd(http), POLLIN, 0};
-        while (!m_quit && ::poll(&ready, 1, 20) == 0) {
-        }
-        if (m_quit || httpReadRequest(http, resource, sizeof resource) != HTTP_STATE_POST)
-            return false;
-        http_status_t status;
-        while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
-        }
-        if (status != HTTP_STATUS_OK)
-            return false;
-        if (httpGetExpect(http) == HTTP_STATUS_CONTINUE)
-            httpWriteResponse(http, HTTP_STATUS_CONTINUE);
-        ipp_t* request = ippNew();
-        ipp_state_t state;
-        while ((state = ippRead(http, request)) != IPP_STATE_DATA)
-            if (state == IPP_STATE_ERROR) {
-                ippDelete(request);
-                return false;
-            }
-        const ipp_op_t op = ippGetOperation(request);
-        if (op == IPP_OP_CREATE_JOB)
-            ++m_jobsMade;
-        if (closesWithoutAnswer(op)) {
-            ippDelete(request);
-            return false;
-        }
-        if (op == IPP_OP_SEND_DOCUMENT) {
-            char buffer[8192];
-            ssize_t got;
-            while ((got = httpRead2(http, buffer, sizeof buffer)) > 0)
-                m_documentBytes += int(got);
-            if (m_fault != Fault::PagesLost)
-                ++m_documentsTaken;
-            if (m_fault == Fault::SilentAfterDocument) {
-                ippDelete(request);
-                while (!m_quit)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                return false;
-            }
-        }
-        ipp_t* response = ippNewResponse(request);
-        answer(op, response);
-        ippDelete(request);
-        httpClearFields(http);
-        httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-        httpSetLength(http, ippLength(response));
-        bool written = httpWriteResponse(http, HTTP_STATUS_OK) == 0;
-        while (written && (state = ippWrite(http, response)) != IPP_STATE_DATA)
-            written = state != IPP_STATE_ERROR;
-        ippDelete(response);
-        return written;
-    }
-
-    bool closesWithoutAnswer(ipp_op_t op)
-    {
-        switch (m_fault) {
-        case Fault::CreateUnanswered:
-            return op == IPP_OP_CREATE_JOB;
-        case Fault::CreateUnansweredOnce:
-            return op == IPP_OP_CREATE_JOB && m_jobsMade == 1;
-        case Fault::DocumentCutOnce:
-            return op == IPP_OP_SEND_DOCUMENT && !m_documentCut.exchange(true);
-        default:
-            return false;
-        }
-    }
-
-    void answer(ipp_op_t op, ipp_t* response)
-    {
-        auto describePrinter = [this, response] {
-            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "classroom");
-            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_URI, "printer-uri-supported", nullptr,
-                         "ipp://localhost/printers/classroom");
-            ippAddInteger(response, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
-            ippAddBoolean(response, IPP_TAG_PRINTER, "printer-is-accepting-jobs", m_fault != Fault::NotAccepting);
-            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-state-message", nullptr,
-                         m_fault == Fault::NotAccepting ? "out of paper" : "");
-            if (m_fault != Fault::NoResolution)
-                ippAddResolution(response, IPP_TAG_PRINTER, "printer-resolution-default", IPP_RES_PER_INCH, 360, 360);
-            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-default", nullptr, "iso_a4_210x297mm");
-        };
-        switch (op) {
-        case IPP_OP_CUPS_GET_DEFAULT:
-        case IPP_OP_GET_PRINTER_ATTRIBUTES:
-            describePrinter();
-            break;
-        case IPP_OP_CREATE_JOB:
-            if (m_fault == Fault::CreateRefused) {
-                ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_POSSIBLE);
-                ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, "disk full");
-                break;
-            }
-            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", 7);
-            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_HELD);
-            break;
-        case IPP_OP_SEND_DOCUMENT:
-            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", 7);
-            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_PENDING);
-            break;
-        case IPP_OP_CANCEL_JOB:
-            ++m_jobsCancelled;
-            break;
-        case IPP_OP_GET_JOB_ATTRIBUTES:
-            if (m_fault == Fault::JobLost) {
-                ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);
-                ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, "Job #7 does not exist.");
-                break;
-            }
-            // A job waits for its page, held, until the page has come.
-            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state",
-                          m_documentsTaken > 0 ? IPP_JSTATE_PENDING : IPP_JSTATE_HELD);
-            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "number-of-documents", m_documentsTaken > 0 ? 1 : 0);
-            break;
-        default:
-            ippSetStatusCode(response, IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED);
-        }
-    }
-
-    Fault m_fault;
-    QTemporaryDir m_dir;
-    std::string m_path;
-    int m_listen = -1;
-    std::atomic<bool> m_quit{false};
-    std::atomic<int> m_documentBytes{0};
-    std::atomic<int> m_documentsTaken{0};
-    std::atomic<int> m_jobsMade{0};
-    std::atomic<int> m_jobsCancelled{0};
-    std::atomic<bool> m_documentCut{false};
-    std::thread m_thread;
-};
-} // namespace
-
-void TestPrinting::printServerAnswers_data()
-{
-    using F = FakePrintServer::Fault;
-    QTest::addColumn<int>("fault");
-    QTest::addColumn<QString>("message"); // empty: printed
-    QTest::addColumn<int>("dpi");         // the page's resolution when printed
-    const auto notHandedOver = [](const char* details) {
-        return QStringLiteral("The page could not be handed over to the printer classroom. Try again.\nDetails: ")
-               + QLatin1String(details);
-    };
-    QTest::newRow("printed at the printer's own 360 dpi") << int(F::None) << QString() << 360;
-    // At the setting 2: taken as a 600 dpi printer.
-    QTest::newRow("printer naming no resolution") << int(F::NoResolution) << QString() << 600;
-    QTest::newRow("printer not accepting jobs")
-        << int(F::NotAccepting)
-        << "The printer classroom does not accept jobs now, so nothing was printed.\nDetails: out of paper." << 0;
-    QTest::newRow("job refused") << int(F::CreateRefused) << notHandedOver("disk full.") << 0;
-    QTest::newRow("server has no record of the job after the hand-over")
-        << int(F::JobLost) << notHandedOver("Job #7 does not exist.") << 0;
-    QTest::newRow("server silent after taking the page")
-        << int(F::SilentAfterDocument)
-        << "The print server does not answer, so nothing was printed. Try again later or ask your teacher.\n"
-           "Details: no answer within 8 seconds."
-        << 0;
-    QTest::newRow("server answers for the page but never has it")
-        << int(F::PagesLost) << notHandedOver("the print server has the job but not its page.") << 0;
-    // libcups names the system's error number 0 there ("Success").
-    QTest::newRow("connection closed at every job")
-        << int(F::CreateUnanswered) << notHandedOver("the print server closed the connection without an answer.") << 0;
-}
-
-void TestPrinting::printServerAnswers()
-{
-    QFETCH(int, fault);
-    QFETCH(QString, message);
-    QFETCH(int, dpi);
-    PrintService::install(nullptr);
-    auto& system = dynamic_cast<SystemPrintService&>(PrintService::current());
-    FakePrintServer server{FakePrintServer::Fault(fault)};
-    const QByteArray saved = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", server.path());
-    Co2Readings[2] = 40;
-    clickTab(1);
-
-    // The hand-over is given its eight seconds on the test's clock, once the
-    // server has the page.
-    QTimer silence;
-    QObject::connect(&silence, &QTimer::timeout, [&] {
-        if (server.documentBytes() > 0) {
-            silence.stop();
-            fixture.advance(8000);
-        }
-    });
-    if (FakePrintServer::Fault(fault) == FakePrintServer::Fault::SilentAfterDocument)
-        silence.start(20);
-    const QString box = errorBoxesDuring([] {
-        QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
-    }).join(QLatin1Char('\n'));
-    qputenv("CUPS_SERVER", saved);
-    if (saved.isEmpty())
-        qunsetenv("CUPS_SERVER");
-    if (message.isEmpty()) {
-        closeStrayModals(); // no error box
-        QCOMPARE(box, QString());
-        QCOMPARE(system.lastResolution(), dpi);
-        QVERIFY(server.documentBytes() > 1000);
-    } else {
-        QCOMPARE(box, message);
-    }
-    QCOMPARE(Co2Readings[2], 40);
-}
-
-void TestPrinting::handOverTriedAgain_data()
-{
-    using F = FakePrintServer::Fault;
-    QTest::addColumn<int>("fault");
-    QTest::addColumn<int>("unknownJobs"); // jobs made whose number never reached the program
-    QTest::newRow("the answer to the job lost") << int(F::CreateUnansweredOnce) << 1;
-    QTest::newRow("connection closed as the page starts") << int(F::DocumentCutOnce) << 0;
-}
-
-void TestPrinting::handOverTriedAgain()
-{
-    // A connection that ends before the page has gone out (a server
-    // starting again) is tried once more, and the page prints once.
-    QFETCH(int, fault);
-    QFETCH(int, unknownJobs);
-    PrintService::install(nullptr);
-    FakePrintServer server{FakePrintServer::Fault(fault)};
-    const QByteArray saved = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", server.path());
-    LightReadings[1] = 25;
-    clickTab(0);
-    const QStringList boxes = errorBoxesDuring([] {
-        QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton);
-    });
-    qputenv("CUPS_SERVER", saved);
-    if (saved.isEmpty())
-        qunsetenv("CUPS_SERVER");
-    closeStrayModals();
-    QCOMPARE(boxes, QStringList());
-    QCOMPARE(server.documentsTaken(), 1);
-    // libcups itself sends a cut document again on a new connection at
-    // times; either way every job left without its page is cancelled, as
-    // far as the program learnt its number.
-    QVERIFY(server.jobsMade() <= 2);
-    QCOMPARE(server.jobsCancelled(), server.jobsMade() - 1 - unknownJobs);
+    // A program built without a printing system says so at every print,
+    // and keeps the readings.
+    UnavailablePrintService unavailable;
+    PrintService::install(&unavailable);
+    TempReadings[2] = 40;
+    clickTab(2);
+    const QStringList boxes =
+        errorBoxesDuring([] { QTest::mouseClick(Forms::GForm->PrintButton, Qt::LeftButton); });
+    QCOMPARE(boxes, QStringList{QStringLiteral("Printing is not available in this copy of Vodrin.")});
+    QCOMPARE(TempReadings[2], 40);
 }
 
 VODRIN_TEST_MAIN(TestPrinting)

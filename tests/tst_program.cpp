@@ -1,7 +1,9 @@
 // The window set as start-up builds it, and the ways the program ends.
 #include "simfixture.h"
 
+#ifdef VODRIN_PRINTS_THROUGH_CUPS
 #include "cupsclient.h"
+#endif
 
 #include "tgform.h"
 #include "thelpform1.h"
@@ -39,6 +41,9 @@ void TestProgram::printClientLoadedAtFirstPrint()
 {
     // Start-up leaves the print server's client library (and the libraries
     // it brings) alone; the first print loads it.
+#ifndef VODRIN_PRINTS_THROUGH_CUPS
+    QSKIP("built without the print server's client library");
+#else
     auto loaded = [] {
         QFile maps(QStringLiteral("/proc/self/maps"));
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcups.so");
@@ -46,6 +51,7 @@ void TestProgram::printClientLoadedAtFirstPrint()
     QVERIFY(!loaded());
     QVERIFY(cupsClient().cupsCreateJob);
     QVERIFY(loaded());
+#endif
 }
 
 void TestProgram::startupWindowSet()

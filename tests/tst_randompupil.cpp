@@ -20,7 +20,7 @@
 #include "errors.h"
 #include "numconv.h"
 #include "pagecanvas.h"
-#include "printservice.h"
+#include "recordingprintservice.h"
 #include "readings.h"
 #include "tgform.h"
 #include "tsetit.h"

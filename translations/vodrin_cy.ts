@@ -331,7 +331,7 @@
 <context>
     <name>PrintMessage</name>
     <message>
-        <location filename="../platform/printservice.cpp" line="+51"/>
+        <location filename="../platform/printing/core/printmessages.cpp" line="+11"/>
         <source>Details: %1</source>
         <translation>Manylion: %1</translation>
     </message>
@@ -341,7 +341,12 @@
         <translation>Nid yw’r system argraffu wedi’i gosod, felly does dim modd argraffu. Gofynnwch i’ch athro ei gosod.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>Printing is not available in this copy of Vodrin.</source>
+        <translation>Nid yw argraffu ar gael yn y copi hwn o Vodrin.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>There is no printer to print on. Install a printer and make it the default one.</source>
         <translation>Does dim argraffydd i argraffu arno. Gosodwch argraffydd a’i wneud yn argraffydd rhagosodedig.</translation>
     </message>
@@ -371,12 +376,12 @@
         <translation>Nid oedd modd anfon y dudalen i’r argraffydd %1. Rhowch gynnig arall arni.</translation>
     </message>
     <message>
-        <location line="+493"/>
+        <location line="+7"/>
         <source>The printer %1 could not begin the page</source>
         <translation>Nid oedd modd i’r argraffydd %1 ddechrau’r dudalen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
         <source>The page for the printer %1 could not be finished</source>
         <translation>Nid oedd modd gorffen y dudalen i’r argraffydd %1</translation>
     </message>

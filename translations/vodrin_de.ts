@@ -331,7 +331,7 @@
 <context>
     <name>PrintMessage</name>
     <message>
-        <location filename="../platform/printservice.cpp" line="+51"/>
+        <location filename="../platform/printing/core/printmessages.cpp" line="+11"/>
         <source>Details: %1</source>
         <translation>Details: %1</translation>
     </message>
@@ -341,7 +341,12 @@
         <translation>Das Drucksystem ist nicht installiert, deshalb kann nichts gedruckt werden. Bitte deine Lehrkraft, es zu installieren.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>Printing is not available in this copy of Vodrin.</source>
+        <translation>Drucken ist in dieser Ausgabe von Vodrin nicht möglich.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>There is no printer to print on. Install a printer and make it the default one.</source>
         <translation>Es gibt keinen Drucker. Installiere einen Drucker und mache ihn zum Standarddrucker.</translation>
     </message>
@@ -371,12 +376,12 @@
         <translation>Die Seite konnte nicht an den Drucker %1 übergeben werden. Versuche es noch einmal.</translation>
     </message>
     <message>
-        <location line="+493"/>
+        <location line="+7"/>
         <source>The printer %1 could not begin the page</source>
         <translation>Der Drucker %1 konnte die Seite nicht beginnen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
         <source>The page for the printer %1 could not be finished</source>
         <translation>Die Seite für den Drucker %1 konnte nicht fertiggestellt werden</translation>
     </message>

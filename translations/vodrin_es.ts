@@ -331,7 +331,7 @@
 <context>
     <name>PrintMessage</name>
     <message>
-        <location filename="../platform/printservice.cpp" line="+51"/>
+        <location filename="../platform/printing/core/printmessages.cpp" line="+11"/>
         <source>Details: %1</source>
         <translation>Detalles: %1</translation>
     </message>
@@ -341,7 +341,12 @@
         <translation>El sistema de impresión no está instalado, así que no se puede imprimir. Pide a tu profesor que lo instale.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>Printing is not available in this copy of Vodrin.</source>
+        <translation>La impresión no está disponible en esta copia de Vodrin.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>There is no printer to print on. Install a printer and make it the default one.</source>
         <translation>No hay ninguna impresora. Instala una impresora y ponla como predeterminada.</translation>
     </message>
@@ -371,12 +376,12 @@
         <translation>No se pudo enviar la página a la impresora %1. Inténtalo de nuevo.</translation>
     </message>
     <message>
-        <location line="+493"/>
+        <location line="+7"/>
         <source>The printer %1 could not begin the page</source>
         <translation>La impresora %1 no pudo empezar la página</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
         <source>The page for the printer %1 could not be finished</source>
         <translation>No se pudo terminar la página para la impresora %1</translation>
     </message>

@@ -331,7 +331,7 @@
 <context>
     <name>PrintMessage</name>
     <message>
-        <location filename="../platform/printservice.cpp" line="+51"/>
+        <location filename="../platform/printing/core/printmessages.cpp" line="+11"/>
         <source>Details: %1</source>
         <translation>Détails&#xa0;: %1</translation>
     </message>
@@ -341,7 +341,12 @@
         <translation>Le système d’impression n’est pas installé, donc rien ne peut être imprimé. Demande à ton professeur de l’installer.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>Printing is not available in this copy of Vodrin.</source>
+        <translation>L’impression n’est pas disponible dans cette copie de Vodrin.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>There is no printer to print on. Install a printer and make it the default one.</source>
         <translation>Il n’y a aucune imprimante. Installe une imprimante et choisis-la comme imprimante par défaut.</translation>
     </message>
@@ -371,12 +376,12 @@
         <translation>Impossible d’envoyer la page à l’imprimante %1. Réessaie.</translation>
     </message>
     <message>
-        <location line="+493"/>
+        <location line="+7"/>
         <source>The printer %1 could not begin the page</source>
         <translation>L’imprimante %1 n’a pas pu commencer la page</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
         <source>The page for the printer %1 could not be finished</source>
         <translation>Impossible de terminer la page pour l’imprimante %1</translation>
     </message>
@@ -704,7 +709,7 @@
     <message>
         <location line="+30"/>
         <source>Light source: %1.</source>
-        <translation>Source de lumière : %1.</translation>
+        <translation>Source de lumière&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -331,7 +331,7 @@
 <context>
     <name>PrintMessage</name>
     <message>
-        <location filename="../platform/printservice.cpp" line="+51"/>
+        <location filename="../platform/printing/core/printmessages.cpp" line="+11"/>
         <source>Details: %1</source>
         <translation>Szczegóły: %1</translation>
     </message>
@@ -341,7 +341,12 @@
         <translation>System drukowania nie jest zainstalowany, więc nie można nic wydrukować. Poproś nauczyciela, aby go zainstalował.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>Printing is not available in this copy of Vodrin.</source>
+        <translation>Drukowanie nie jest dostępne w tej kopii programu Vodrin.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>There is no printer to print on. Install a printer and make it the default one.</source>
         <translation>Nie ma drukarki, na której można drukować. Zainstaluj drukarkę i ustaw ją jako domyślną.</translation>
     </message>
@@ -371,12 +376,12 @@
         <translation>Nie udało się przekazać strony do drukarki %1. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <location line="+493"/>
+        <location line="+7"/>
         <source>The printer %1 could not begin the page</source>
         <translation>Drukarka %1 nie mogła rozpocząć strony</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
         <source>The page for the printer %1 could not be finished</source>
         <translation>Nie udało się zakończyć strony dla drukarki %1</translation>
     </message>

@@ -1,7 +1,7 @@
 #include "cupsclient.h"
 
 #include "errors.h"
-#include "printservice.h"
+#include "printmessages.h"
 
 #include <QLibrary>
 

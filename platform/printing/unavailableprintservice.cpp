@@ -1,0 +1,9 @@
+#include "unavailableprintservice.h"
+
+#include "errors.h"
+#include "printmessages.h"
+
+std::unique_ptr<PrintJob> UnavailablePrintService::begin(int)
+{
+    throw PlatformError(PrintMessage::notAvailable());
+}
