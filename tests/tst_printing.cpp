@@ -709,9 +709,14 @@ void TestPrinting::serverWaitEndsOnce()
 void TestPrinting::printingNotAvailable()
 {
     // A program built without a printing system says so at every print,
-    // and keeps the readings.
+    // and keeps the readings. Where this test was built without one, the
+    // program's own service is the one that says so.
     UnavailablePrintService unavailable;
+#ifdef VODRIN_PRINTS_THROUGH_CUPS
     PrintService::install(&unavailable);
+#else
+    PrintService::install(nullptr);
+#endif
     TempReadings[2] = 40;
     clickTab(2);
     const QStringList boxes =
