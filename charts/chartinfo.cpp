@@ -1,8 +1,5 @@
 #include "chartinfo.h"
 
-#include "printing.h"
-#include "tgform.h"
-
 #include "controls.h"
 #include "errors.h"
 
@@ -21,9 +18,7 @@ const ChartInfo& chartInfo(Chart chart)
          .fileName = {"ChartMenu", QT_TRANSLATE_NOOP("ChartMenu", "light source")},
          .panel = Colour::Green,
          .screenLine = QColor(),
-         .pageLine = QColor(),
-         .print = printLightChart,
-         .redraw = &TGForm::DrawLightChart},
+         .pageLine = QColor()},
         {.chart = Chart::Co2,
          .tab = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Carbon dioxide")},
          .panelName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Readings for each carbon dioxide level")},
@@ -34,9 +29,7 @@ const ChartInfo& chartInfo(Chart chart)
          .fileName = {"ChartMenu", QT_TRANSLATE_NOOP("ChartMenu", "carbon dioxide")},
          .panel = Colour::Maroon,
          .screenLine = Colour::Blue,
-         .pageLine = Colour::Olive,
-         .print = printCo2Chart,
-         .redraw = &TGForm::DrawCo2Chart},
+         .pageLine = Colour::Olive},
         {.chart = Chart::Temp,
          .tab = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Temperature")},
          .panelName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Readings for each temperature")},
@@ -47,9 +40,7 @@ const ChartInfo& chartInfo(Chart chart)
          .fileName = {"ChartMenu", QT_TRANSLATE_NOOP("ChartMenu", "temperature")},
          .panel = Colour::Navy,
          .screenLine = Colour::Blue,
-         .pageLine = Colour::Blue,
-         .print = printTempChart,
-         .redraw = &TGForm::DrawTempChart},
+         .pageLine = Colour::Blue},
         {.chart = Chart::Dist,
          .tab = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Distance")},
          .panelName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Readings for each distance")},
@@ -60,9 +51,7 @@ const ChartInfo& chartInfo(Chart chart)
          .fileName = {"ChartMenu", QT_TRANSLATE_NOOP("ChartMenu", "distance")},
          .panel = Colour::Red,
          .screenLine = Colour::Red,
-         .pageLine = Colour::Red,
-         .print = printDistChart,
-         .redraw = &TGForm::DrawDistChart},
+         .pageLine = Colour::Red},
     }};
     return charts[std::size_t(tabOf(chart))];
 }

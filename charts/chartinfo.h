@@ -1,9 +1,10 @@
 #pragma once
 // One descriptor per chart: what the chart window, the screen charts, the
-// printed pages, the saved tables and the screen readers say of a chart, its
-// colours and the routines that draw it. Drawing positions stay beside the
-// drawing (screencharts.cpp, printing.cpp); rows, readings and the print
-// threshold are in chart.h, without widgets.
+// printed pages, the saved tables and the screen readers say of a chart, and
+// its colours. Rows, readings and the print threshold are in chart.h, without
+// widgets; the routines that draw a chart are found by its type beside the
+// drawing (TGForm::redraw, printChart), which reads this table, and drawing
+// positions stay there too.
 
 #include "chart.h"
 
@@ -12,9 +13,6 @@
 #include <QString>
 
 #include <array>
-
-class PageCanvas;
-class TGForm;
 
 // A text of the program's catalogues, kept in its context and translated
 // each time it is shown, so that it follows the language installed.
@@ -37,10 +35,6 @@ struct ChartInfo {
     QColor panel;      // the grid panel's field
     QColor screenLine; // the screen chart's line and markers (the light chart: none)
     QColor pageLine;   // the printed chart's
-    // Draws the chart as a whole page, every design position times the scale.
-    void (*print)(PageCanvas& page, int scale);
-    // Wipes the screen chart's plotting area and plots the readings again.
-    void (TGForm::*redraw)();
 };
 
 // The descriptor of a chart.

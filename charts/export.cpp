@@ -1,6 +1,7 @@
 #include "export.h"
 
 #include "chartinfo.h"
+#include "printing.h"
 
 #include "canvas.h"
 #include "errorreport.h"
@@ -185,7 +186,7 @@ void saveChartPage(Chart chart, const QString& fileName, const QPageSize& paper)
             throw saveError(ChartMenu::tr("The chart"), fileName, ChartMenu::tr("the page could not be begun"));
         PainterPageCanvas canvas(painter);
         // The page as a 300 dpi printer prints it with the print scale 1.
-        chartInfo(chart).print(canvas, 1);
+        printChart(chart, canvas, 1);
         if (!painter.end())
             throw saveError(ChartMenu::tr("The chart"), fileName, ChartMenu::tr("the page could not be finished"));
     }

@@ -7,6 +7,7 @@
 
 #include "checked.h"
 #include "controls.h"
+#include "errors.h"
 #include "pagecanvas.h"
 
 #include <array>
@@ -237,4 +238,19 @@ void printDistChart(PageCanvas& canvas, int scale)
         else
             p.lineTo(x, y);
     }
+}
+
+void printChart(Chart chart, PageCanvas& page, int scale)
+{
+    switch (chart) {
+    case Chart::Light:
+        return printLightChart(page, scale);
+    case Chart::Co2:
+        return printCo2Chart(page, scale);
+    case Chart::Temp:
+        return printTempChart(page, scale);
+    case Chart::Dist:
+        return printDistChart(page, scale);
+    }
+    throw RangeError();
 }

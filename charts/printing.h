@@ -2,10 +2,14 @@
 // The printed charts. Each draws one chart of the readings as a whole page,
 // every design position multiplied by the print scale, on a page canvas that
 // is in its initial state. The Print button's handler begins the document,
-// calls the chart's own (chartInfo(chart).print) and ends it; saving a chart
-// as a PDF page calls it too.
+// calls printChart and ends it; saving a chart as a PDF page calls it too.
+
+#include "chart.h"
 
 class PageCanvas;
+
+// The printing routine of the chart, one of those below.
+void printChart(Chart chart, PageCanvas& page, int scale);
 
 void printLightChart(PageCanvas& page, int scale);
 void printCo2Chart(PageCanvas& page, int scale);

@@ -12,6 +12,7 @@
 #include "canvas.h"
 #include "checked.h"
 #include "controls.h"
+#include "errors.h"
 #include "readings.h"
 
 #include <QPoint>
@@ -265,4 +266,19 @@ void TGForm::DrawDistChart()
                    .joinFirstToOrigin = false,
                    .redrawTicks = true},
                   [](int k) { return QPoint(distX(DistSteps[k]), rateY(DistReadings[k])); });
+}
+
+void TGForm::redraw(Chart chart)
+{
+    switch (chart) {
+    case Chart::Light:
+        return DrawLightChart();
+    case Chart::Co2:
+        return DrawCo2Chart();
+    case Chart::Temp:
+        return DrawTempChart();
+    case Chart::Dist:
+        return DrawDistChart();
+    }
+    throw RangeError();
 }

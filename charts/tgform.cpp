@@ -513,7 +513,7 @@ void TGForm::PrintButtonClick(QObject*)
     // setting one design unit is 1/300 inch; a printer that gives none is
     // taken to be the one the setting names.
     const std::unique_ptr<PrintJob> job = PrintService::current().begin(checked::mul(300, PrintScale));
-    chartInfo(chart).print(job->canvas(), PrintScale);
+    printChart(chart, job->canvas(), PrintScale);
     job->end();
     if (chart == Chart::Light)
         Label49->clear();

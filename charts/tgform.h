@@ -62,6 +62,8 @@ public:
     void DrawCo2Chart();
     void DrawTempChart();
     void DrawDistChart();
+    // The one of the four that draws the chart.
+    void redraw(Chart chart);
 
     // The grid edits' change handlers.
     void SourceChange(QObject* sender);

@@ -4,7 +4,6 @@
 
 #include "tgform.h"
 
-#include "chartinfo.h"
 #include "entry.h"
 #include "errorreport.h"
 #include "readings.h"
@@ -73,7 +72,7 @@ void TGForm::readingChange(QLineEdit* edit, Chart chart, int row)
     held(chart, row) = entered.held;
     if (entered.refused)
         Label49->setText(tr("Error in value"));
-    (this->*chartInfo(chart).redraw)();
+    redraw(chart);
 }
 
 void TGForm::SourceChange(QObject*)
