@@ -8,7 +8,6 @@
 #include "controls.h"
 #include "desktop.h"
 #include "errorreport.h"
-#include "errors.h"
 #include "export.h"
 #include "fonts.h"
 #include "pagecanvas.h"
@@ -34,10 +33,10 @@
 #include <QStylePainter>
 #include <QTabBar>
 
-#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 bool GridShown = true;
 
