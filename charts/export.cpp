@@ -1,10 +1,7 @@
 #include "export.h"
 
-#include "chartstext.h"
-
+#include "chartinfo.h"
 #include "printing.h"
-#include "readings.h"
-#include "tgform.h"
 
 #include "canvas.h"
 #include "errorreport.h"
@@ -27,9 +24,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStandardPaths>
-#include <QTabBar>
-
-#include <array>
 
 namespace {
 
@@ -58,12 +52,6 @@ constexpr int PageResolution = 300;
 // The page's drawing starts this far in from the paper's corner, about where
 // a printer's printable area starts.
 constexpr qreal PageMarginPoints = 18; // 1/4 inch
-
-// What each chart is called in a suggested file name, by tab.
-const std::array<const char*, 4> ChartNames{QT_TRANSLATE_NOOP("ChartMenu", "light source"),
-                                            QT_TRANSLATE_NOOP("ChartMenu", "carbon dioxide"),
-                                            QT_TRANSLATE_NOOP("ChartMenu", "temperature"),
-                                            QT_TRANSLATE_NOOP("ChartMenu", "distance")};
 
 // The file type a name says by its suffix, or else the type chosen in the dialog.
 bool isPdf(const SaveChoice& choice)
@@ -136,38 +124,12 @@ SaveChoice FileSaveDialog::choose(QWidget* parent, const QString& caption, const
     return choice;
 }
 
-QList<QStringList> readingsTable(int tab)
+QList<QStringList> readingsTable(Chart chart)
 {
-    const QString rate = ChartMenu::tr("Oxygen rate (%)");
-    QList<QStringList> table;
-    switch (tab) {
-    case 0: {
-        table.append({ChartMenu::tr("Light source"), rate});
-        const std::array<const char*, 5> sources{
-            QT_TRANSLATE_NOOP("Charts", "Candle"), QT_TRANSLATE_NOOP("Charts", "White"),
-            QT_TRANSLATE_NOOP("Charts", "Green"), QT_TRANSLATE_NOOP("Charts", "Blue"),
-            QT_TRANSLATE_NOOP("Charts", "Red")};
-        for (int k = 0; k < 5; ++k)
-            table.append({Charts::tr(sources[std::size_t(k)]), QString::number(LightReadings[k])});
-        break;
-    }
-    case 1:
-        table.append({ChartMenu::tr("Carbon dioxide (arbitrary units)"), rate});
-        for (int k = 0; k <= 10; ++k)
-            table.append({QString::number(k), QString::number(Co2Readings[k])});
-        break;
-    case 2:
-        table.append({ChartMenu::tr("Temperature (C)"), rate});
-        for (int k = 0; k < 9; ++k)
-            table.append({QString::number(5 + 5 * k), QString::number(TempReadings[k])});
-        break;
-    case 3:
-        table.append({ChartMenu::tr("Distance (cm)"), rate});
-        for (int k = 0; k < 12; ++k)
-            table.append({QString::number(DistSteps[k]), QString::number(DistReadings[k])});
-        break;
-    default:
-        throw RangeError();
+    QList<QStringList> table{{chartInfo(chart).tableHeading(), ChartMenu::tr("Oxygen rate (%)")}};
+    for (int k = 0; k < rowCount(chart); ++k) {
+        const std::optional<std::int32_t> rate = heldReading(chart, k);
+        table.append({chartRowName(chart, k), rate ? QString::number(*rate) : QString()});
     }
     return table;
 }
@@ -207,12 +169,8 @@ void saveChartPicture(const QImage& chart, const QString& fileName)
     saveWholeFile(fileName, png.data(), ChartMenu::tr("The chart"));
 }
 
-void saveChartPage(int tab, const QString& fileName, const QPageSize& paper)
+void saveChartPage(Chart chart, const QString& fileName, const QPageSize& paper)
 {
-    static constexpr std::array<void (*)(PageCanvas&, int), 4> charts{printLightChart, printCo2Chart,
-                                                                       printTempChart, printDistChart};
-    if (tab < 0 || tab > 3)
-        throw RangeError();
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -228,19 +186,20 @@ void saveChartPage(int tab, const QString& fileName, const QPageSize& paper)
             throw saveError(ChartMenu::tr("The chart"), fileName, ChartMenu::tr("the page could not be begun"));
         PainterPageCanvas canvas(painter);
         // The page as a 300 dpi printer prints it with the print scale 1.
-        charts[std::size_t(tab)](canvas, 1);
+        printChart(chart, canvas, 1);
         if (!painter.end())
             throw saveError(ChartMenu::tr("The chart"), fileName, ChartMenu::tr("the page could not be finished"));
     }
     saveWholeFile(fileName, pdf.data(), ChartMenu::tr("The chart"));
 }
 
-void saveReadings(int tab, const QString& fileName)
+void saveReadings(Chart chart, const QString& fileName)
 {
-    saveWholeFile(fileName, commaSeparated(readingsTable(tab)).toUtf8(), ChartMenu::tr("The readings"));
+    saveWholeFile(fileName, commaSeparated(readingsTable(chart)).toUtf8(), ChartMenu::tr("The readings"));
 }
 
-ChartMenu::ChartMenu(TGForm* form) : QObject(form), m_form(form), m_menu(new QMenu(form))
+ChartMenu::ChartMenu(QWidget* window, ChartOnShow onShow)
+    : QObject(window), m_window(window), m_onShow(std::move(onShow)), m_menu(new QMenu(window))
 {
     m_menu->setObjectName(QStringLiteral("ChartMenu"));
     const std::array<std::pair<const char*, void (ChartMenu::*)(QObject*)>, 4> items{{
@@ -255,8 +214,8 @@ ChartMenu::ChartMenu(TGForm* form) : QObject(form), m_form(form), m_menu(new QMe
     }
     // The grid edits keep their own menu for a right-click; the context-menu
     // key brings this one wherever the focus is in the window.
-    form->installEventFilter(this);
-    for (QWidget* child : form->findChildren<QWidget*>())
+    window->installEventFilter(this);
+    for (QWidget* child : window->findChildren<QWidget*>())
         if (child != m_menu)
             child->installEventFilter(this);
 }
@@ -269,7 +228,7 @@ bool ChartMenu::eventFilter(QObject* watched, QEvent* event)
     const bool byKey = request->reason() != QContextMenuEvent::Mouse;
     bool shown = false;
     guarded([&] {
-        QWidget* chart = m_form->chartOnShow();
+        QWidget* chart = m_onShow.image();
         if (!byKey && watched != chart)
             return;
         m_menu->popup(byKey ? chart->mapToGlobal(chart->rect().center()) : request->globalPos());
@@ -278,50 +237,41 @@ bool ChartMenu::eventFilter(QObject* watched, QEvent* event)
     return shown;
 }
 
-int ChartMenu::tab() const
+QImage ChartMenu::chartImage() const
 {
-    const int tab = m_form->Tab2->currentIndex();
-    if (tab < 0 || tab > 3)
-        throw RangeError();
-    return tab;
-}
-
-QImage ChartMenu::chartOnShow() const
-{
-    return m_form->chartOnShow()->canvas().image();
+    return m_onShow.image()->canvas().image();
 }
 
 void ChartMenu::CopyChartClick(QObject*)
 {
-    QApplication::clipboard()->setImage(chartOnShow());
+    QApplication::clipboard()->setImage(chartImage());
 }
 
 void ChartMenu::SaveChartClick(QObject*)
 {
-    const int chart = tab();
+    const Chart chart = m_onShow.chart();
     const SaveChoice choice =
-        SaveDialog::current().choose(m_form, tr("Save chart as"),
-                                     tr("%1 chart").arg(tr(ChartNames[std::size_t(chart)])),
+        SaveDialog::current().choose(m_window, tr("Save chart as"),
+                                     tr("%1 chart").arg(chartInfo(chart).fileName()),
                                      {pngFilter(), pdfFilter()});
     if (choice.fileName.isEmpty())
         return;
     if (isPdf(choice))
         saveChartPage(chart, choice.fileName, paperFor(QLocale::system().measurementSystem()));
     else
-        saveChartPicture(chartOnShow(), choice.fileName);
+        saveChartPicture(chartImage(), choice.fileName);
 }
 
 void ChartMenu::CopyReadingsClick(QObject*)
 {
-    QApplication::clipboard()->setText(tabSeparated(readingsTable(tab())));
+    QApplication::clipboard()->setText(tabSeparated(readingsTable(m_onShow.chart())));
 }
 
 void ChartMenu::SaveReadingsClick(QObject*)
 {
-    const int chart = tab();
+    const Chart chart = m_onShow.chart();
     const SaveChoice choice = SaveDialog::current().choose(
-        m_form, tr("Save readings as"),
-        tr("%1 readings").arg(tr(ChartNames[std::size_t(chart)])), {csvFilter()});
+        m_window, tr("Save readings as"), tr("%1 readings").arg(chartInfo(chart).fileName()), {csvFilter()});
     if (choice.fileName.isEmpty())
         return;
     saveReadings(chart, choice.fileName);

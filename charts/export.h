@@ -8,6 +8,13 @@
 // replaces an old one once it is complete, so a failed save leaves a good
 // file as it was. Every failure is raised as a PlatformError and reaches the
 // error box; the readings and the window are never touched.
+//
+// A row that holds no reading (its edit empty, or showing text that was
+// refused) leaves the program as an empty field: neither 0, which would
+// count in a spreadsheet's average, nor the last value accepted, which the
+// grid no longer shows. The chart itself still draws what the store holds.
+
+#include "chart.h"
 
 #include <QImage>
 #include <QList>
@@ -17,8 +24,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class ImageControl;
 class QMenu;
-class TGForm;
 class QWidget;
 
 // What the pupil chose in a save dialog.
@@ -55,9 +64,10 @@ private:
     QString m_folder; // where the last file was saved, for this run only
 };
 
-// The readings of the chart on tab 0..3 as a table: a row of headings, then
-// one row per point of the chart in its order, the condition and the rate.
-QList<QStringList> readingsTable(int tab);
+// The readings of a chart as a table: a row of headings, then one row per
+// point of the chart in its order, the condition and the rate, the rate empty
+// where the row holds no reading.
+QList<QStringList> readingsTable(Chart chart);
 
 // The table as text for the clipboard: tab-separated, one line per row.
 QString tabSeparated(const QList<QStringList>& table);
@@ -71,16 +81,23 @@ QPageSize paperFor(QLocale::MeasurementSystem system);
 
 // Each raises PlatformError when the file cannot be written.
 void saveChartPicture(const QImage& chart, const QString& fileName);
-// The printed page of the chart on tab 0..3, one design unit 1/300 inch.
-void saveChartPage(int tab, const QString& fileName, const QPageSize& paper);
-void saveReadings(int tab, const QString& fileName);
+// The printed page of a chart, one design unit 1/300 inch.
+void saveChartPage(Chart chart, const QString& fileName, const QPageSize& paper);
+void saveReadings(Chart chart, const QString& fileName);
+
+// What the menu asks of the window it belongs to, each time it is used.
+struct ChartOnShow {
+    std::function<Chart()> chart;          // which chart is on show
+    std::function<ImageControl*()> image;  // the control that shows it
+};
 
 // The chart window's menu. It belongs to the window and answers a right-click
 // on the chart on show, and the context-menu key anywhere in the window.
 class ChartMenu : public QObject {
     Q_OBJECT
 public:
-    explicit ChartMenu(TGForm* form);
+    // Made once the window's controls are, which it watches for the key.
+    ChartMenu(QWidget* window, ChartOnShow onShow);
 
     QMenu* menu() const { return m_menu; }
 
@@ -93,9 +110,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int tab() const;
-    QImage chartOnShow() const;
+    QImage chartImage() const;
 
-    TGForm* m_form;
+    QWidget* m_window;
+    ChartOnShow m_onShow;
     QMenu* m_menu;
 };

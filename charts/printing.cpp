@@ -1,5 +1,6 @@
 #include "printing.h"
 
+#include "chartinfo.h"
 #include "chartstext.h"
 
 #include "readings.h"
@@ -115,22 +116,21 @@ void printLightChart(PageCanvas& canvas, int scale)
 
     p.c.setFontSize(10);
     p.c.setPenColour(Colour::Black);
+    // Where each light source's label and bar stand, left to right.
     struct Bar {
-        const char* label;
         int labelX;
         int x1;
         int x2;
-        QColor brush;
     };
     const std::array<Bar, 5> bars{{
-        {QT_TRANSLATE_NOOP("Charts", "Candle"), 490, 440, 660, Colour::Yellow},
-        {QT_TRANSLATE_NOOP("Charts", "White"), 790, 740, 960, Colour::Silver},
-        {QT_TRANSLATE_NOOP("Charts", "Green"), 1080, 1040, 1260, Colour::Green},
-        {QT_TRANSLATE_NOOP("Charts", "Blue"), 1400, 1340, 1560, Colour::Blue},
-        {QT_TRANSLATE_NOOP("Charts", "Red"), 1700, 1640, 1860, Colour::Red},
+        {490, 440, 660},
+        {790, 740, 960},
+        {1080, 1040, 1260},
+        {1400, 1340, 1560},
+        {1700, 1640, 1860},
     }};
-    for (const Bar& bar : bars)
-        p.text(bar.labelX, 1340, Charts::tr(bar.label));
+    for (int k = 0; k < rowCount(Chart::Light); ++k)
+        p.text(bars[std::size_t(k)].labelX, 1340, chartRowName(Chart::Light, k));
     p.text(50, 400, Charts::tr("Oxygen"));
     p.text(50, 480, Charts::tr("Rate %"));
 
@@ -163,9 +163,9 @@ void printLightChart(PageCanvas& canvas, int scale)
 
     p.c.setPenWidth(1);
     p.c.setPenColour(Colour::Black);
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < rowCount(Chart::Light); ++k) {
         const Bar& bar = bars[std::size_t(k)];
-        p.c.setBrushColour(bar.brush);
+        p.c.setBrushColour(lightSources()[std::size_t(k)].colour);
         p.rectangle(bar.x1, lightHeight(LightReadings[k]), bar.x2, 1280);
     }
 }
@@ -178,7 +178,8 @@ void printCo2Chart(PageCanvas& canvas, int scale)
                           .labelSize = 10, .captionX = 50,
                           .axisCaption = Charts::tr("Carbon dioxide level (arbitrary units)"), .ticks = 11,
                           .tickEnd = 1315, .tickLabelStep = 1, .labelShift = 15, .labelY = 1360,
-                          .percentShift = 24, .percentTickFrom = 380, .colour = Colour::Olive, .halfSide = 5};
+                          .percentShift = 24, .percentTickFrom = 380, .colour = chartInfo(Chart::Co2).pageLine,
+                          .halfSide = 5};
     drawLineFrame(p, chart, [&p](int i) { return p.at(140 * i + 400); });
     for (int k = 0; k <= 10; ++k) {
         const int x = 140 * k + 400;
@@ -198,7 +199,8 @@ void printTempChart(PageCanvas& canvas, int scale)
                           .title = Charts::tr("Plot of oxygen rate against temperature"), .titleX = 600,
                           .labelSize = 10, .captionX = 50, .axisCaption = Charts::tr("temperature (C)"),
                           .ticks = 11, .tickEnd = 1315, .tickLabelStep = 5, .labelShift = 25, .labelY = 1360,
-                          .percentShift = 24, .percentTickFrom = 380, .colour = Colour::Blue, .halfSide = 5};
+                          .percentShift = 24, .percentTickFrom = 380, .colour = chartInfo(Chart::Temp).pageLine,
+                          .halfSide = 5};
     drawLineFrame(p, chart, [&p](int i) { return p.at(160 * i + 400); });
     // The line rises from the origin (0 C, rate 0) to the first reading.
     p.moveTo(400, 1300);
@@ -220,7 +222,8 @@ void printDistChart(PageCanvas& canvas, int scale)
                           .labelSize = checked::mul(8, scale), .captionX = 0,
                           .axisCaption = Charts::tr("distance(cm)"), .ticks = 16, .tickEnd = 1320,
                           .tickLabelStep = 10, .labelShift = 30, .labelY = 1340, .percentShift = 25,
-                          .percentTickFrom = 375, .colour = Colour::Red, .halfSide = 4};
+                          .percentTickFrom = 375, .colour = chartInfo(Chart::Dist).pageLine,
+                          .halfSide = 4};
     // 150 cm over 1600 units: the ticks fall between whole units, so they are
     // placed in printer pixels.
     drawLineFrame(p, chart, [&p](int i) {
@@ -237,23 +240,17 @@ void printDistChart(PageCanvas& canvas, int scale)
     }
 }
 
-bool enoughToPrint(int tab)
+void printChart(Chart chart, PageCanvas& page, int scale)
 {
-    auto sum = [](const auto& readings, int count) {
-        std::int32_t total = 0;
-        for (int k = 0; k < count; ++k)
-            total = checked::add(total, readings[k]);
-        return total;
-    };
-    switch (tab) {
-    case 0:
-        return sum(LightReadings, 5) > 20; // the previous values (5..9) do not count
-    case 1:
-        return sum(Co2Readings, 11) > 20;
-    case 2:
-        return sum(TempReadings, 9) > 30;
-    case 3:
-        return sum(DistReadings, 12) > 30;
+    switch (chart) {
+    case Chart::Light:
+        return printLightChart(page, scale);
+    case Chart::Co2:
+        return printCo2Chart(page, scale);
+    case Chart::Temp:
+        return printTempChart(page, scale);
+    case Chart::Dist:
+        return printDistChart(page, scale);
     }
     throw RangeError();
 }

@@ -4,6 +4,7 @@
 
 #include "screencharts.h"
 
+#include "chartinfo.h"
 #include "chartstext.h"
 
 #include "tgform.h"
@@ -11,6 +12,7 @@
 #include "canvas.h"
 #include "checked.h"
 #include "controls.h"
+#include "errors.h"
 #include "readings.h"
 
 #include <QPoint>
@@ -89,13 +91,9 @@ void drawFrame(Canvas& c, const Frame& f, bool lightCategories)
     c.lineTo(f.axisX, AxisY);
     c.lineTo(f.axisEnd, AxisY);
     c.textOut(120, 5, Charts::tr(f.title));
-    if (lightCategories) {
-        c.textOut(95, 265, Charts::tr("Candle"));
-        c.textOut(155, 265, Charts::tr("White"));
-        c.textOut(215, 265, Charts::tr("Green"));
-        c.textOut(275, 265, Charts::tr("Blue"));
-        c.textOut(335, 265, Charts::tr("Red"));
-    }
+    if (lightCategories)
+        for (int k = 0; k < rowCount(Chart::Light); ++k)
+            c.textOut(95 + 60 * k, 265, chartRowName(Chart::Light, k));
     c.textOut(f.captionX, 100, Charts::tr("Oxygen"));
     c.textOut(f.captionX, 120, Charts::tr("Rate %"));
     if (f.xCaption)
@@ -108,15 +106,16 @@ void drawFrame(Canvas& c, const Frame& f, bool lightCategories)
     }
 }
 
-struct Bar {
-    int left, right;
-    QColor fill;
-};
+// The bar of light source k spans x from 90 + 60k to 135 + 60k.
+int barLeft(int k)
+{
+    return checked::add(90, checked::mul(60, k));
+}
 
-const Bar LightBars[5] = {
-    {90, 135, Colour::Yellow}, {150, 195, Colour::Silver}, {210, 255, Colour::Green},
-    {270, 315, Colour::Blue},  {330, 375, Colour::Red},
-};
+int barRight(int k)
+{
+    return checked::add(135, checked::mul(60, k));
+}
 
 // Steps 1 and 2 of the three line charts: wipe the plotting area, redraw the
 // x axis in black.
@@ -170,9 +169,9 @@ struct Box {
 
 // What sets one line chart's redraw apart from the others.
 struct LineChart {
+    Chart chart;
     const Frame& frame;
     Box wipe;               // the plotting area
-    QColor colour;          // of the line and the markers' borders
     bool joinFirstToOrigin; // the line runs from the origin to the first point
     bool redrawTicks;       // the wipe covers the x axis's ticks
 };
@@ -180,7 +179,7 @@ struct LineChart {
 // The steps the three line charts share: wipe the plotting area, redraw the x
 // axis, then plot every point in grid order, each marker before the line that
 // reaches its centre. point(k) gives point k's pixel, k = 0 .. count - 1.
-void drawLineChart(ImageControl* chart, const LineChart& line, int count, const std::function<QPoint(int)>& point)
+void drawLineChart(ImageControl* chart, const LineChart& line, const std::function<QPoint(int)>& point)
 {
     Canvas& c = chart->canvas();
     const Frame& f = line.frame;
@@ -189,8 +188,9 @@ void drawLineChart(ImageControl* chart, const LineChart& line, int count, const 
     if (line.redrawTicks)
         drawXTicks(c, f);
     c.moveTo(f.axisX, AxisY);
-    c.setPenColor(line.colour);
-    for (int k = 0; k < count; ++k) {
+    // The line and the markers' borders.
+    c.setPenColor(chartInfo(line.chart).screenLine);
+    for (int k = 0; k < rowCount(line.chart); ++k) {
         const QPoint p = point(k);
         marker(c, p.x(), p.y());
         if (k == 0 && !line.joinFirstToOrigin)
@@ -221,12 +221,12 @@ void TGForm::DrawLightChart()
     // Paint out each bar at its previous height, which may be taller than the new one.
     c.setBrushColor(Colour::White);
     c.setPenColor(Colour::White);
-    for (int k = 0; k < 5; ++k)
-        c.rectangle(LightBars[k].left, rateY(LightReadings[k + 5]), LightBars[k].right, AxisY);
+    for (int k = 0; k < rowCount(Chart::Light); ++k)
+        c.rectangle(barLeft(k), rateY(LightReadings[k + 5]), barRight(k), AxisY);
     c.setPenColor(Colour::Black);
-    for (int k = 0; k < 5; ++k) {
-        c.setBrushColor(LightBars[k].fill);
-        c.rectangle(LightBars[k].left, rateY(LightReadings[k]), LightBars[k].right, AxisY);
+    for (int k = 0; k < rowCount(Chart::Light); ++k) {
+        c.setBrushColor(lightSources()[std::size_t(k)].colour);
+        c.rectangle(barLeft(k), rateY(LightReadings[k]), barRight(k), AxisY);
     }
     c.setBrushColor(Colour::White);
     PB1->update();
@@ -236,34 +236,49 @@ void TGForm::DrawCo2Chart()
 {
     // Level 0 lies on the y axis; no line leads to it.
     drawLineChart(PB2,
-                  {.frame = Co2Frame,
+                  {.chart = Chart::Co2,
+                   .frame = Co2Frame,
                    .wipe = {81, 20, 425, 260},
-                   .colour = Colour::Blue,
                    .joinFirstToOrigin = false,
                    .redrawTicks = false},
-                  11, [](int level) { return QPoint(co2X(level), rateY(Co2Readings[level])); });
+                  [](int level) { return QPoint(co2X(level), rateY(Co2Readings[level])); });
 }
 
 void TGForm::DrawTempChart()
 {
     // The temperature line starts at the origin and runs to every point.
     drawLineChart(PB3,
-                  {.frame = TempFrame,
+                  {.chart = Chart::Temp,
+                   .frame = TempFrame,
                    .wipe = {81, 21, 425, 260},
-                   .colour = Colour::Blue,
                    .joinFirstToOrigin = true,
                    .redrawTicks = false},
-                  9, [](int k) { return QPoint(tempX(k + 1), rateY(TempReadings[k])); });
+                  [](int k) { return QPoint(tempX(k + 1), rateY(TempReadings[k])); });
 }
 
 void TGForm::DrawDistChart()
 {
     // This wipe covers the x axis and the top of its ticks, so both are drawn again.
     drawLineChart(PB4,
-                  {.frame = DistFrame,
+                  {.chart = Chart::Dist,
+                   .frame = DistFrame,
                    .wipe = {71, 19, 450, 262},
-                   .colour = Colour::Red,
                    .joinFirstToOrigin = false,
                    .redrawTicks = true},
-                  12, [](int k) { return QPoint(distX(DistSteps[k]), rateY(DistReadings[k])); });
+                  [](int k) { return QPoint(distX(DistSteps[k]), rateY(DistReadings[k])); });
+}
+
+void TGForm::redraw(Chart chart)
+{
+    switch (chart) {
+    case Chart::Light:
+        return DrawLightChart();
+    case Chart::Co2:
+        return DrawCo2Chart();
+    case Chart::Temp:
+        return DrawTempChart();
+    case Chart::Dist:
+        return DrawDistChart();
+    }
+    throw RangeError();
 }

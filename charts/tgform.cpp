@@ -2,11 +2,12 @@
 
 #include "accessibility.h"
 #include "canvas.h"
+#include "chart.h"
+#include "chartinfo.h"
 #include "checked.h"
 #include "controls.h"
 #include "desktop.h"
 #include "errorreport.h"
-#include "errors.h"
 #include "export.h"
 #include "fonts.h"
 #include "pagecanvas.h"
@@ -32,10 +33,10 @@
 #include <QStylePainter>
 #include <QTabBar>
 
-#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 bool GridShown = true;
 
@@ -219,8 +220,9 @@ TGForm::TGForm()
     Tab2->setUsesScrollButtons(false);
     Tab2->setElideMode(Qt::ElideNone);
     Tab2->setDrawBase(true);
-    const QStringList tabs = {tr("Light source"), tr("Carbon dioxide"),
-                              tr("Temperature"), tr("Distance")};
+    QStringList tabs;
+    for (Chart chart : AllCharts)
+        tabs.append(chartInfo(chart).tab());
     // The strip was designed for a 16 px face narrower than the ones Debian
     // has; where the four tabs would not fit, their captions get smaller.
     Tab2->setFont(TabStrip::fittingFont(tabs, 396, 16));
@@ -262,27 +264,28 @@ TGForm::TGForm()
     for (QPushButton* button : {PrintButton, GButton, BitBtn1, Setup})
         button->setFocusPolicy(Qt::NoFocus);
 
-    Panel3 = new GridPanel(this, QStringLiteral("Panel3"), QRect(476, 1, 153, 383), Colour::Green);
-    Panel2 = new GridPanel(this, QStringLiteral("Panel2"), QRect(476, 1, 153, 383), Colour::Maroon);
-    Panel1 = new GridPanel(this, QStringLiteral("Panel1"), QRect(476, 1, 153, 384), Colour::Navy);
-    Panel4 = new GridPanel(this, QStringLiteral("Panel4"), QRect(476, 1, 153, 384), Colour::Red);
+    Panel3 = new GridPanel(this, QStringLiteral("Panel3"), QRect(476, 1, 153, 383), chartInfo(Chart::Light).panel);
+    Panel2 = new GridPanel(this, QStringLiteral("Panel2"), QRect(476, 1, 153, 383), chartInfo(Chart::Co2).panel);
+    Panel1 = new GridPanel(this, QStringLiteral("Panel1"), QRect(476, 1, 153, 384), chartInfo(Chart::Temp).panel);
+    Panel4 = new GridPanel(this, QStringLiteral("Panel4"), QRect(476, 1, 153, 384), chartInfo(Chart::Dist).panel);
     buildLightGrid();
     buildCo2Grid();
     buildTempGrid();
     buildDistGrid();
 
-    m_panels[0] = Panel3;
-    m_panels[1] = Panel2;
-    m_panels[2] = Panel1;
-    m_panels[3] = Panel4;
-    m_surfaces[0] = PB1;
-    m_surfaces[1] = PB2;
-    m_surfaces[2] = PB3;
-    m_surfaces[3] = PB4;
-    for (int i = 1; i < 4; ++i) {
-        m_panels[i]->hide();
-        m_surfaces[i]->hide();
-    }
+    m_panels[tabOf(Chart::Light)] = Panel3;
+    m_panels[tabOf(Chart::Co2)] = Panel2;
+    m_panels[tabOf(Chart::Temp)] = Panel1;
+    m_panels[tabOf(Chart::Dist)] = Panel4;
+    m_surfaces[tabOf(Chart::Light)] = PB1;
+    m_surfaces[tabOf(Chart::Co2)] = PB2;
+    m_surfaces[tabOf(Chart::Temp)] = PB3;
+    m_surfaces[tabOf(Chart::Dist)] = PB4;
+    for (Chart chart : AllCharts)
+        if (chart != Chart::Light) {
+            m_panels[tabOf(chart)]->hide();
+            m_surfaces[tabOf(chart)]->hide();
+        }
 
     connect(Tab2, &QTabBar::currentChanged, this, handler([this] { Tab2Change(Tab2); }));
     connect(GButton, &QPushButton::clicked, this, handler([this] { GButtonClick(GButton); }));
@@ -290,7 +293,7 @@ TGForm::TGForm()
     connect(PrintButton, &QPushButton::clicked, this, handler([this] { PrintButtonClick(PrintButton); }));
     connect(Setup, &QPushButton::clicked, this, handler([this] { SetupClick(Setup); }));
     connectEdits();
-    new ChartMenu(this);
+    new ChartMenu(this, {.chart = [this] { return shownChart(); }, .image = [this] { return chartOnShow(); }});
     nameForScreenReaders();
     bindKeys();
     fitWindowTexts(this);
@@ -303,14 +306,13 @@ void TGForm::buildLightGrid()
               Colour::White, QColor());
     gridLabel(panel, QRect(8, 64, 58, 34), tr("Light Source"), Colour::Black, Colour::White);
     gridLabel(panel, QRect(80, 64, 58, 32), tr("Oxygen Rate"), Colour::Black, Colour::White);
-    const QStringList rows = {tr("Candle"), tr("Lamp"), tr("Green"),
-                              tr("Blue"), tr("Red")};
     const QStringList names = {QStringLiteral("Source"), QStringLiteral("Edit23"), QStringLiteral("Edit24"),
                                QStringLiteral("Edit1"), QStringLiteral("Edit2")};
-    QList<QLineEdit*>& edits = m_gridEdits[0];
-    for (int r = 0; r < rows.size(); ++r) {
+    QList<QLineEdit*>& edits = m_gridEdits[tabOf(Chart::Light)];
+    for (int r = 0; r < rowCount(Chart::Light); ++r) {
         const int top = 104 + 24 * r;
-        rowLabel(panel, QString(), QRect(16, top, 50, 16), rows[r], Qt::AlignHCenter, gridFont());
+        rowLabel(panel, QString(), QRect(16, top, 50, 16), gridRowName(Chart::Light, r), Qt::AlignHCenter,
+                 gridFont());
         // The last edit sits one pixel further left and is one pixel wider.
         const QRect rect = r == 4 ? QRect(79, top, 50, 18) : QRect(80, top, 49, 18);
         edits.append(new GridEdit(panel, names[r], rect));
@@ -347,10 +349,11 @@ void TGForm::buildCo2Grid()
                                QStringLiteral("C4"), QStringLiteral("c5"), QStringLiteral("c6"),
                                QStringLiteral("c7"), QStringLiteral("c8"), QStringLiteral("c9"),
                                QStringLiteral("c10"), QStringLiteral("c11")};
-    QList<QLineEdit*>& edits = m_gridEdits[1];
-    for (int r = 0; r < names.size(); ++r) {
+    QList<QLineEdit*>& edits = m_gridEdits[tabOf(Chart::Co2)];
+    for (int r = 0; r < rowCount(Chart::Co2); ++r) {
         const int top = 104 + 24 * r;
-        rowLabel(panel, QString(), QRect(24, top, 42, 16), QString::number(r), Qt::AlignRight, gridFont());
+        rowLabel(panel, QString(), QRect(24, top, 42, 16), gridRowName(Chart::Co2, r), Qt::AlignRight,
+                 gridFont());
         edits.append(new GridEdit(panel, names[r], QRect(80, top, 49, 18)));
     }
     C1 = edits[0];
@@ -376,10 +379,10 @@ void TGForm::buildTempGrid()
     gridLabel(panel, QRect(0, 88, 81, 33), tr("Temperature"), Colour::Black, Colour::White,
               Qt::AlignRight | Qt::AlignTop);
     gridLabel(panel, QRect(88, 88, 65, 33), tr("Oxygen Rate"), Colour::Black, Colour::White);
-    QList<QLineEdit*>& edits = m_gridEdits[2];
-    for (int r = 0; r < 9; ++r) {
+    QList<QLineEdit*>& edits = m_gridEdits[tabOf(Chart::Temp)];
+    for (int r = 0; r < rowCount(Chart::Temp); ++r) {
         const int top = 128 + 24 * r;
-        rowLabel(panel, QString(), QRect(40, top, 42, 16), QString::number(5 + 5 * r), Qt::AlignHCenter,
+        rowLabel(panel, QString(), QRect(40, top, 42, 16), gridRowName(Chart::Temp, r), Qt::AlignHCenter,
                  gridFont());
         edits.append(new GridEdit(panel, QStringLiteral("Temp%1").arg(r + 1), QRect(88, top, 49, 18)));
     }
@@ -403,18 +406,14 @@ void TGForm::buildDistGrid()
               Qt::AlignHCenter | Qt::AlignTop, false);
     gridLabel(panel, QRect(88, 48, 57, 33), tr("Oxygen Rate"), Colour::Black, Colour::White,
               Qt::AlignLeft | Qt::AlignTop);
-    const QStringList distances = {QStringLiteral("10"), QStringLiteral("18"), QStringLiteral("20"),
-                                   QStringLiteral("22"), QStringLiteral("24"), QStringLiteral("26"),
-                                   QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50"),
-                                   QStringLiteral("70"), QStringLiteral("100"), QStringLiteral("150")};
     const int labelNumbers[] = {35, 36, 37, 39, 40, 41, 42, 43, 44, 46, 47, 48};
-    QList<QLineEdit*>& edits = m_gridEdits[3];
-    for (int r = 0; r < distances.size(); ++r) {
+    QList<QLineEdit*>& edits = m_gridEdits[tabOf(Chart::Dist)];
+    for (int r = 0; r < rowCount(Chart::Dist); ++r) {
         const int top = 88 + 24 * r;
         // All but the last row label are in the window's own smaller font.
         const QFont font = r == 11 ? gridFont() : this->font();
-        m_distanceLabels.append(rowLabel(panel, QStringLiteral("Label%1").arg(labelNumbers[r]),
-                                         QRect(24, top, 49, 17), distances[r], Qt::AlignHCenter, font));
+        rowLabel(panel, QStringLiteral("Label%1").arg(labelNumbers[r]), QRect(24, top, 49, 17),
+                 gridRowName(Chart::Dist, r), Qt::AlignHCenter, font);
         edits.append(new GridEdit(panel, QStringLiteral("d%1").arg(r + 1), QRect(88, top, 49, 18)));
     }
     d1 = edits[0];
@@ -435,14 +434,9 @@ void TGForm::FormCreate(QObject*)
 {
     PrintScale = 2;
     clearReadings();
-    for (int k = 0; k < m_distanceLabels.size(); ++k) {
-        bool ok = false;
-        const int cm = m_distanceLabels[k]->text().toInt(&ok);
-        if (!ok)
-            throw ConvertError(
-                tr("'%1' is not a valid integer value").arg(m_distanceLabels[k]->text()));
-        DistSteps[k] = cm;
-    }
+    // The row labels show the same distances.
+    for (int k = 0; k < int(DistanceRows.size()); ++k)
+        DistSteps[k] = DistanceRows[std::size_t(k)];
     drawChartFrames();
 }
 
@@ -463,14 +457,12 @@ void TGForm::FormShow(QObject*)
 
 void TGForm::Tab2Change(QObject*)
 {
-    const int tab = Tab2->currentIndex();
-    if (tab < 0 || tab > 3)
-        throw RangeError();
+    const int tab = tabOf(shownChart());
     // Show the new chart and grid before hiding the old ones, so the focus
     // never has to leave a hidden grid for nowhere.
     m_surfaces[tab]->show();
     m_panels[tab]->show();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < int(AllCharts.size()); ++i)
         if (i != tab) {
             m_surfaces[i]->hide();
             m_panels[i]->hide();
@@ -499,17 +491,18 @@ void TGForm::BitBtn1Click(QObject*)
 
 void TGForm::PrintButtonClick(QObject*)
 {
-    const int tab = Tab2->currentIndex();
-    if (!enoughToPrint(tab)) {
+    const Chart chart = shownChart();
+    if (!enoughToPrint(chart)) {
         Forms::Twit->showModal();
-        // Back to the grid, so the pupil can type the missing readings.
-        QLineEdit* first = tab == 1 ? C1 : tab == 2 ? Temp1 : tab == 3 ? d1 : nullptr;
+        // Back to the grid, so the pupil can type the missing readings; the
+        // light grid keeps the focus where it was.
+        QLineEdit* first = chart == Chart::Light ? nullptr : m_gridEdits[tabOf(chart)].first();
         if (first && first->isVisible() && first->isEnabled() && isEnabled())
             first->setFocus();
         return;
     }
 
-    if (tab == 0) {
+    if (chart == Chart::Light) {
         Label49->setText(tr("Printing"));
         // Painted now: a print server that answers at once leaves the event
         // loop no time to paint it.
@@ -519,12 +512,9 @@ void TGForm::PrintButtonClick(QObject*)
     // setting one design unit is 1/300 inch; a printer that gives none is
     // taken to be the one the setting names.
     const std::unique_ptr<PrintJob> job = PrintService::current().begin(checked::mul(300, PrintScale));
-    // enoughToPrint() has checked the tab.
-    static constexpr std::array<void (*)(PageCanvas&, int), 4> charts{printLightChart, printCo2Chart,
-                                                                       printTempChart, printDistChart};
-    charts[std::size_t(tab)](job->canvas(), PrintScale);
+    printChart(chart, job->canvas(), PrintScale);
     job->end();
-    if (tab == 0)
+    if (chart == Chart::Light)
         Label49->clear();
 }
 
@@ -549,20 +539,19 @@ void TGForm::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+Chart TGForm::shownChart() const
+{
+    return chartOnTab(Tab2->currentIndex());
+}
+
 ImageControl* TGForm::chartOnShow() const
 {
-    const int tab = Tab2->currentIndex();
-    if (tab < 0 || tab > 3)
-        throw RangeError();
-    return m_surfaces[tab];
+    return m_surfaces[tabOf(shownChart())];
 }
 
 QList<QLineEdit*> TGForm::shownGridEdits() const
 {
-    const int tab = Tab2->currentIndex();
-    if (tab < 0 || tab > 3)
-        return {};
-    return m_gridEdits[tab];
+    return m_gridEdits[tabOf(shownChart())];
 }
 
 bool TGForm::focusNextPrevChild(bool next)
@@ -591,10 +580,7 @@ bool TGForm::focusNextPrevChild(bool next)
 
 QList<QWidget*> TGForm::controlStops() const
 {
-    const int tab = Tab2->currentIndex();
-    if (tab < 0 || tab > 3)
-        return {};
-    return {m_surfaces[tab], PrintButton, GButton, BitBtn1, Setup};
+    return {chartOnShow(), PrintButton, GButton, BitBtn1, Setup};
 }
 
 void TGForm::bindKeys()
@@ -619,7 +605,8 @@ void TGForm::bindKeys()
 void TGForm::switchChart(int step)
 {
     // Tab2Change does the rest, as for a click on the tab.
-    Tab2->setCurrentIndex((Tab2->currentIndex() + 4 + step) % 4);
+    const int count = int(AllCharts.size());
+    Tab2->setCurrentIndex((Tab2->currentIndex() + count + step) % count);
 }
 
 void TGForm::switchArea()
@@ -640,81 +627,41 @@ void TGForm::switchArea()
 void TGForm::nameForScreenReaders()
 {
     speak(this, {.role = QAccessible::Window, .name = [] { return tr("Graph Form"); }});
-    const QString panels[4] = {tr("Readings for each light source"),
-                               tr("Readings for each carbon dioxide level"),
-                               tr("Readings for each temperature"),
-                               tr("Readings for each distance")};
-    for (int i = 0; i < 4; ++i) {
-        const QString name = panels[i];
-        speak(m_panels[i], {.role = QAccessible::Grouping, .name = [name] { return name; }});
+    for (Chart chart : AllCharts) {
+        const ChartInfo& info = chartInfo(chart);
+        speak(m_panels[tabOf(chart)], {.role = QAccessible::Grouping, .name = [info] { return info.panelName(); }});
+        const QList<QLineEdit*>& edits = m_gridEdits[tabOf(chart)];
+        for (int r = 0; r < edits.size(); ++r) {
+            edits[r]->setAccessibleName(info.editName().arg(gridRowName(chart, r)));
+            // The panel's hint shows over its edits; a screen reader hears it with each.
+            edits[r]->setAccessibleDescription(panelHint());
+        }
     }
 
-    const QStringList sources = {tr("Candle"), tr("Lamp"), tr("Green"),
-                                 tr("Blue"), tr("Red")};
-    for (int r = 0; r < m_gridEdits[0].size(); ++r)
-        m_gridEdits[0][r]->setAccessibleName(tr("Oxygen rate for %1").arg(sources[r]));
-    for (int r = 0; r < m_gridEdits[1].size(); ++r)
-        m_gridEdits[1][r]->setAccessibleName(tr("Oxygen rate at carbon dioxide level %1").arg(r));
-    for (int r = 0; r < m_gridEdits[2].size(); ++r)
-        m_gridEdits[2][r]->setAccessibleName(tr("Oxygen rate at %1 °C").arg(5 + 5 * r));
-    for (int r = 0; r < m_gridEdits[3].size(); ++r)
-        m_gridEdits[3][r]->setAccessibleName(
-            tr("Oxygen rate at %1 cm").arg(m_distanceLabels[r]->text()));
-    // The panel's hint shows over its edits; a screen reader hears it with each.
-    for (const QList<QLineEdit*>& grid : m_gridEdits)
-        for (QLineEdit* edit : grid)
-            edit->setAccessibleDescription(panelHint());
-
-    const QString charts[4] = {tr("Plot of oxygen rate against light source"),
-                               tr("Plot of oxygen rate against carbon dioxide"),
-                               tr("Plot of oxygen rate against temperature"),
-                               tr("Plot of oxygen rate against distance")};
     // A chart's description reads out the points it plots, and changes with
-    // them; a row the pupil has typed nothing into is "no reading", not 0%.
-    using Points = std::function<QString()>;
-    auto point = [this](int tab, int k, std::int32_t rate) {
-        if (rate == 0 && m_gridEdits[tab][k]->text().isEmpty())
-            return tr("no reading");
-        return QString::number(rate) + u'%';
-    };
-    const Points points[4] = {
-        [point] {
-            const QStringList sources = {tr("Candle"), tr("Lamp"), tr("Green"),
-                                         tr("Blue"), tr("Red")};
-            QStringList out;
-            for (int k = 0; k < 5; ++k)
-                out << sources[k] + u' ' + point(0, k, LightReadings[k]);
-            return out.join(QStringLiteral(", "));
-        },
-        [point] {
-            QStringList out;
-            for (int k = 0; k < 11; ++k)
-                out << tr("level %1 ").arg(k) + point(1, k, Co2Readings[k]);
-            return out.join(QStringLiteral(", "));
-        },
-        [point] {
-            QStringList out;
-            for (int k = 0; k < 9; ++k)
-                out << tr("%1 °C ").arg(5 + 5 * k) + point(2, k, TempReadings[k]);
-            return out.join(QStringLiteral(", "));
-        },
-        [point] {
-            QStringList out;
-            for (int k = 0; k < 12; ++k)
-                out << tr("%1 cm ").arg(DistSteps[k]) + point(3, k, DistReadings[k]);
-            return out.join(QStringLiteral(", "));
-        },
+    // them; a row that holds no reading, empty or refused, is "no reading",
+    // neither 0% nor the value the chart still draws for it.
+    auto points = [](Chart chart) {
+        QStringList out;
+        for (int k = 0; k < rowCount(chart); ++k) {
+            const std::optional<std::int32_t> rate = heldReading(chart, k);
+            out << chartInfo(chart).pointName().arg(gridRowName(chart, k)) +
+                       (rate ? QString::number(*rate) + u'%' : tr("no reading"));
+        }
+        return out.join(QStringLiteral(", "));
     };
     // A refused reading is spoken with its message; the next keystroke that
     // clears the message takes it back, if it was not spoken yet.
     m_news = new News(this);
-    for (int i = 0; i < 4; ++i) {
-        const QString name = charts[i];
-        ImageControl* chart = m_surfaces[i];
-        speak(chart, {.role = QAccessible::Chart, .name = [name] { return name; }, .description = points[i]});
+    for (Chart shown : AllCharts) {
+        const ChartInfo& info = chartInfo(shown);
+        ImageControl* chart = m_surfaces[tabOf(shown)];
+        speak(chart, {.role = QAccessible::Chart,
+                      .name = [info] { return info.chartName(); },
+                      .description = [points, shown] { return points(shown); }});
         // Connected after the entry handlers, so this runs once the chart is
         // redrawn and the message is set.
-        for (QLineEdit* edit : m_gridEdits[i])
+        for (QLineEdit* edit : m_gridEdits[tabOf(shown)])
             connect(edit, &QLineEdit::textChanged, chart, [this, chart] {
                 announce(chart);
                 m_news->tell(Label49->text());

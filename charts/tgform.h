@@ -12,6 +12,8 @@
 // printer resolution dialog in tsetit.cpp, and the window's menu for copying
 // and saving charts and readings in export.cpp.
 
+#include "chart.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -42,6 +44,7 @@ public:
     QLineEdit* d1 = nullptr;    // first edit of the distance grid (d1..d12: the rows of DistSteps)
 
     // The chart of the selected tab, the one on show.
+    Chart shownChart() const;
     ImageControl* chartOnShow() const;
     // What a screen reader hears spoken of the window: a refused reading.
     const News& news() const { return *m_news; }
@@ -59,6 +62,8 @@ public:
     void DrawCo2Chart();
     void DrawTempChart();
     void DrawDistChart();
+    // The one of the four that draws the chart.
+    void redraw(Chart chart);
 
     // The grid edits' change handlers.
     void SourceChange(QObject* sender);
@@ -108,8 +113,8 @@ private:
     void connectEdits();
     void drawChartFrames();
     // The rule the 32 edits of the carbon dioxide, temperature and distance
-    // grids share.
-    void readingChange(QLineEdit* edit, std::int32_t& reading, void (TGForm::*redraw)());
+    // grids share, for row k of a chart.
+    void readingChange(QLineEdit* edit, Chart chart, int row);
     QList<QLineEdit*> shownGridEdits() const;
     // What a screen reader hears of the window: each edit by its row, each chart by what it plots.
     void nameForScreenReaders();
@@ -169,12 +174,10 @@ private:
     QLineEdit* d11 = nullptr;
     QLineEdit* d12 = nullptr;
 
-    // The distance grid's row labels, whose captions give the distances.
-    QList<QLabel*> m_distanceLabels;
-    // Each grid's edits, top to bottom, in the order of the tabs.
-    QList<QLineEdit*> m_gridEdits[4];
-    QWidget* m_panels[4] = {};
-    ImageControl* m_surfaces[4] = {};
+    // Each grid's edits, top to bottom; the panels and the charts, by tabOf().
+    QList<QLineEdit*> m_gridEdits[AllCharts.size()];
+    QWidget* m_panels[AllCharts.size()] = {};
+    ImageControl* m_surfaces[AllCharts.size()] = {};
     // The grid edit the focus left for the chart and its buttons, to come back to.
     QLineEdit* m_gridFocus = nullptr;
     News* m_news = nullptr;

@@ -4,22 +4,12 @@
 
 #include "tgform.h"
 
+#include "entry.h"
 #include "errorreport.h"
-#include "numconv.h"
 #include "readings.h"
 
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-
-// A reading is an oxygen rate in percent.
-bool isRate(std::int32_t value)
-{
-    return value >= 0 && value <= 100;
-}
-
-} // namespace
 
 void TGForm::connectEdits()
 {
@@ -68,23 +58,21 @@ void TGForm::connectEdits()
                 handler([this, edit = edit, change = change] { (this->*change)(edit); }));
 }
 
-// An emptied edit counts as a reading of 0: a reading the pupil has deleted
-// must not stay on the chart, on the printed page or in the sum that decides
-// whether there is enough to print.
-void TGForm::readingChange(QLineEdit* edit, std::int32_t& reading, void (TGForm::*redraw)())
+// An emptied edit counts as a reading of 0 (enterReading): a reading the
+// pupil has deleted must not stay on the chart, on the printed page or in the
+// sum that decides whether there is enough to print.
+void TGForm::readingChange(QLineEdit* edit, Chart chart, int row)
 {
     Label49->clear();
-    const QString text = edit->text();
-    if (text.isEmpty()) {
-        reading = 0;
-    } else {
-        const std::int32_t value = textToInt32(text);
-        if (isRate(value))
-            reading = value;
-        else
-            Label49->setText(tr("Error in value"));
-    }
-    (this->*redraw)();
+    // The row holds no reading until its text proves to be one: text that is
+    // no number stops here with its error box.
+    held(chart, row) = false;
+    const Entered entered = enterReading(edit->text(), reading(chart, row));
+    reading(chart, row) = entered.reading;
+    held(chart, row) = entered.held;
+    if (entered.refused)
+        Label49->setText(tr("Error in value"));
+    redraw(chart);
 }
 
 void TGForm::SourceChange(QObject*)
@@ -93,52 +81,48 @@ void TGForm::SourceChange(QObject*)
     // Each reading that is set keeps its old value as its previous one, so
     // the chart can paint the old bar out.
     Label49->clear();
-    QLineEdit* const edits[5] = {Source, Edit23, Edit24, Edit1, Edit2};
-    for (int k = 0; k < 5; ++k) {
-        const QString text = edits[k]->text();
-        std::int32_t value = 0;
-        if (!text.isEmpty()) {
-            value = textToInt32(text);
-            if (!isRate(value)) {
-                Label49->setText(tr("Error in value"));
-                continue;
-            }
-        }
-        LightReadings[k + 5] = LightReadings[k];
-        LightReadings[k] = value;
+    const QList<QLineEdit*>& edits = m_gridEdits[tabOf(Chart::Light)];
+    for (int k = 0; k < edits.size(); ++k) {
+        held(Chart::Light, k) = false;
+        const LightEntered entered = enterLightReading(edits[k]->text(), LightReadings[k], LightReadings[k + 5]);
+        LightReadings[k] = entered.current;
+        LightReadings[k + 5] = entered.previous;
+        held(Chart::Light, k) = entered.held;
+        if (entered.refused)
+            Label49->setText(tr("Error in value"));
     }
     DrawLightChart();
 }
 
-void TGForm::C1Change(QObject*) { readingChange(C1, Co2Readings[0], &TGForm::DrawCo2Chart); }
-void TGForm::C2Change(QObject*) { readingChange(C2, Co2Readings[1], &TGForm::DrawCo2Chart); }
-void TGForm::C3Change(QObject*) { readingChange(C3, Co2Readings[2], &TGForm::DrawCo2Chart); }
-void TGForm::C4Change(QObject*) { readingChange(C4, Co2Readings[3], &TGForm::DrawCo2Chart); }
-void TGForm::c5Change(QObject*) { readingChange(c5, Co2Readings[4], &TGForm::DrawCo2Chart); }
-void TGForm::c6Change(QObject*) { readingChange(c6, Co2Readings[5], &TGForm::DrawCo2Chart); }
-void TGForm::c7Change(QObject*) { readingChange(c7, Co2Readings[6], &TGForm::DrawCo2Chart); }
-void TGForm::c8Change(QObject*) { readingChange(c8, Co2Readings[7], &TGForm::DrawCo2Chart); }
-void TGForm::c9Change(QObject*) { readingChange(c9, Co2Readings[8], &TGForm::DrawCo2Chart); }
-void TGForm::c10Change(QObject*) { readingChange(c10, Co2Readings[9], &TGForm::DrawCo2Chart); }
-void TGForm::c11Change(QObject*) { readingChange(c11, Co2Readings[10], &TGForm::DrawCo2Chart); }
-void TGForm::Temp1Change(QObject*) { readingChange(Temp1, TempReadings[0], &TGForm::DrawTempChart); }
-void TGForm::Temp2Change(QObject*) { readingChange(Temp2, TempReadings[1], &TGForm::DrawTempChart); }
-void TGForm::Temp3Change(QObject*) { readingChange(Temp3, TempReadings[2], &TGForm::DrawTempChart); }
-void TGForm::Temp4Change(QObject*) { readingChange(Temp4, TempReadings[3], &TGForm::DrawTempChart); }
-void TGForm::Temp5Change(QObject*) { readingChange(Temp5, TempReadings[4], &TGForm::DrawTempChart); }
-void TGForm::Temp6Change(QObject*) { readingChange(Temp6, TempReadings[5], &TGForm::DrawTempChart); }
-void TGForm::Temp7Change(QObject*) { readingChange(Temp7, TempReadings[6], &TGForm::DrawTempChart); }
-void TGForm::Temp8Change(QObject*) { readingChange(Temp8, TempReadings[7], &TGForm::DrawTempChart); }
-void TGForm::Temp9Change(QObject*) { readingChange(Temp9, TempReadings[8], &TGForm::DrawTempChart); }
-void TGForm::d1Change(QObject*) { readingChange(d1, DistReadings[0], &TGForm::DrawDistChart); }
-void TGForm::d2Change(QObject*) { readingChange(d2, DistReadings[1], &TGForm::DrawDistChart); }
-void TGForm::d3Change(QObject*) { readingChange(d3, DistReadings[2], &TGForm::DrawDistChart); }
-void TGForm::d4Change(QObject*) { readingChange(d4, DistReadings[3], &TGForm::DrawDistChart); }
-void TGForm::d5Change(QObject*) { readingChange(d5, DistReadings[4], &TGForm::DrawDistChart); }
-void TGForm::d6Change(QObject*) { readingChange(d6, DistReadings[5], &TGForm::DrawDistChart); }
-void TGForm::d7Change(QObject*) { readingChange(d7, DistReadings[6], &TGForm::DrawDistChart); }
-void TGForm::d8Change(QObject*) { readingChange(d8, DistReadings[7], &TGForm::DrawDistChart); }
-void TGForm::d9Change(QObject*) { readingChange(d9, DistReadings[8], &TGForm::DrawDistChart); }
-void TGForm::d10Change(QObject*) { readingChange(d10, DistReadings[9], &TGForm::DrawDistChart); }
-void TGForm::d11Change(QObject*) { readingChange(d11, DistReadings[10], &TGForm::DrawDistChart); }
-void TGForm::d12Change(QObject*) { readingChange(d12, DistReadings[11], &TGForm::DrawDistChart); }
+void TGForm::C1Change(QObject*) { readingChange(C1, Chart::Co2, 0); }
+void TGForm::C2Change(QObject*) { readingChange(C2, Chart::Co2, 1); }
+void TGForm::C3Change(QObject*) { readingChange(C3, Chart::Co2, 2); }
+void TGForm::C4Change(QObject*) { readingChange(C4, Chart::Co2, 3); }
+void TGForm::c5Change(QObject*) { readingChange(c5, Chart::Co2, 4); }
+void TGForm::c6Change(QObject*) { readingChange(c6, Chart::Co2, 5); }
+void TGForm::c7Change(QObject*) { readingChange(c7, Chart::Co2, 6); }
+void TGForm::c8Change(QObject*) { readingChange(c8, Chart::Co2, 7); }
+void TGForm::c9Change(QObject*) { readingChange(c9, Chart::Co2, 8); }
+void TGForm::c10Change(QObject*) { readingChange(c10, Chart::Co2, 9); }
+void TGForm::c11Change(QObject*) { readingChange(c11, Chart::Co2, 10); }
+void TGForm::Temp1Change(QObject*) { readingChange(Temp1, Chart::Temp, 0); }
+void TGForm::Temp2Change(QObject*) { readingChange(Temp2, Chart::Temp, 1); }
+void TGForm::Temp3Change(QObject*) { readingChange(Temp3, Chart::Temp, 2); }
+void TGForm::Temp4Change(QObject*) { readingChange(Temp4, Chart::Temp, 3); }
+void TGForm::Temp5Change(QObject*) { readingChange(Temp5, Chart::Temp, 4); }
+void TGForm::Temp6Change(QObject*) { readingChange(Temp6, Chart::Temp, 5); }
+void TGForm::Temp7Change(QObject*) { readingChange(Temp7, Chart::Temp, 6); }
+void TGForm::Temp8Change(QObject*) { readingChange(Temp8, Chart::Temp, 7); }
+void TGForm::Temp9Change(QObject*) { readingChange(Temp9, Chart::Temp, 8); }
+void TGForm::d1Change(QObject*) { readingChange(d1, Chart::Dist, 0); }
+void TGForm::d2Change(QObject*) { readingChange(d2, Chart::Dist, 1); }
+void TGForm::d3Change(QObject*) { readingChange(d3, Chart::Dist, 2); }
+void TGForm::d4Change(QObject*) { readingChange(d4, Chart::Dist, 3); }
+void TGForm::d5Change(QObject*) { readingChange(d5, Chart::Dist, 4); }
+void TGForm::d6Change(QObject*) { readingChange(d6, Chart::Dist, 5); }
+void TGForm::d7Change(QObject*) { readingChange(d7, Chart::Dist, 6); }
+void TGForm::d8Change(QObject*) { readingChange(d8, Chart::Dist, 7); }
+void TGForm::d9Change(QObject*) { readingChange(d9, Chart::Dist, 8); }
+void TGForm::d10Change(QObject*) { readingChange(d10, Chart::Dist, 9); }
+void TGForm::d11Change(QObject*) { readingChange(d11, Chart::Dist, 10); }
+void TGForm::d12Change(QObject*) { readingChange(d12, Chart::Dist, 11); }

@@ -10,6 +10,7 @@
 #include "readings.h"
 #include "tgform.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -167,6 +168,8 @@ private slots:
     void paperFollowsTheLocale();
     void readingsReadBack_data();
     void readingsReadBack();
+    void rowsWithoutAReadingAreEmpty_data();
+    void rowsWithoutAReadingAreEmpty();
     void csvQuoting_data();
     void csvQuoting();
     void writeFailures_data();
@@ -406,7 +409,7 @@ void TestExport::paperFollowsTheLocale()
     for (int k = 0; k <= 10; ++k)
         Co2Readings[k] = 5 * k;
     const QString file = path(QStringLiteral("paper-%1.pdf").arg(system));
-    saveChartPage(1, file, paper);
+    saveChartPage(Chart::Co2, file, paper);
     const QString rendered = path(QStringLiteral("paper-%1").arg(system));
     QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
                                {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
@@ -429,19 +432,19 @@ void TestExport::readingsReadBack_data()
     QTest::addColumn<QStringList>("rates");
     QTest::newRow("light source")
         << 0 << QStringList{"Source", "12", "Edit23", "100", "Edit2", "7"} << "Light source"
-        << QStringList{"Candle", "White", "Green", "Blue", "Red"} << QStringList{"12", "100", "0", "0", "7"};
-    QTest::newRow("carbon dioxide, nothing typed")
+        << QStringList{"Candle", "White", "Green", "Blue", "Red"} << QStringList{"12", "100", "", "", "7"};
+    QTest::newRow("carbon dioxide, nothing typed: no row holds a reading")
         << 1 << QStringList{} << "Carbon dioxide (arbitrary units)"
         << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}
-        << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    QTest::newRow("temperature, a rejected value keeps the last one")
-        << 2 << QStringList{"Temp1", "33", "Temp5", "150"} << "Temperature (C)"
+        << QStringList{"", "", "", "", "", "", "", "", "", "", ""};
+    QTest::newRow("temperature, a typed 0 is a reading")
+        << 2 << QStringList{"Temp1", "33", "Temp4", "0"} << "Temperature (C)"
         << QStringList{"5", "10", "15", "20", "25", "30", "35", "40", "45"}
-        << QStringList{"33", "0", "0", "0", "15", "0", "0", "0", "0"};
+        << QStringList{"33", "", "", "0", "", "", "", "", ""};
     QTest::newRow("distance")
         << 3 << QStringList{"d1", "90", "d2", "80.7", "d12", "2"} << "Distance (cm)"
         << QStringList{"10", "18", "20", "22", "24", "26", "30", "40", "50", "70", "100", "150"}
-        << QStringList{"90", "80", "0", "0", "0", "0", "0", "0", "0", "0", "0", "2"};
+        << QStringList{"90", "80", "", "", "", "", "", "", "", "", "", "2"};
 }
 
 void TestExport::readingsReadBack()
@@ -474,6 +477,84 @@ void TestExport::readingsReadBack()
     for (const QString& line : QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         pasted.append(line.split(QLatin1Char('\t')));
     QCOMPARE(pasted, expected);
+}
+
+void TestExport::rowsWithoutAReadingAreEmpty_data()
+{
+    // Typing is key by key, so "150" passes through 1 and 15 before it is
+    // refused, and "1o" through 1 before its error box.
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("typing");
+    QTest::addColumn<QString>("edit");  // the row looked at
+    QTest::addColumn<QString>("shown"); // what its grid edit shows
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("point"); // what a screen reader hears of it
+    QTest::addColumn<QStringList>("errorBoxes");
+    QTest::addColumn<QString>("average"); // of the rate column, as a spreadsheet takes it
+    const QString notANumber = QStringLiteral("'1o' is not a valid floating point value.");
+    QTest::newRow("light: a row left empty is not 0")
+        << 0 << QStringList{"Source", "45", "Edit23", "50", "Edit24", "40", "Edit1", "32"} << "Edit2" << ""
+        << 4 << "Red no reading" << QStringList{} << "41.75";
+    QTest::newRow("carbon dioxide: 150 refused after 15")
+        << 1 << QStringList{"C2", "20", "C1", "150"} << "C1" << "150" << 0 << "level 0 no reading" << QStringList{}
+        << "20";
+    QTest::newRow("temperature: 1o after 1") << 2 << QStringList{"Temp2", "10", "Temp3", "1o"} << "Temp3" << "1o"
+                                             << 2 << "15 °C no reading" << QStringList{notANumber} << "10";
+    QTest::newRow("distance: 150 refused in the last row")
+        << 3 << QStringList{"d1", "90", "d12", "150"} << "d12" << "150" << 11 << "150 cm no reading"
+        << QStringList{} << "90";
+}
+
+void TestExport::rowsWithoutAReadingAreEmpty()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, typing);
+    QFETCH(QString, edit);
+    QFETCH(QString, shown);
+    QFETCH(int, row);
+    QFETCH(QString, point);
+    QFETCH(QStringList, errorBoxes);
+    QFETCH(QString, average);
+    clickTab(tab);
+    // The window is the program's one: its grid starts from what earlier
+    // tests typed.
+    for (QLineEdit* gridEdit : Forms::GForm->findChildren<QLineEdit*>())
+        if (gridEdit->isVisible())
+            gridEdit->clear();
+    const QStringList boxes = errorBoxesDuring([&] {
+        for (qsizetype i = 0; i + 1 < typing.size(); i += 2)
+            typeOver(qPrintable(typing[i]), typing[i + 1]);
+    });
+    QCOMPARE(boxes, errorBoxes);
+    QCOMPARE(Forms::GForm->findChild<QLineEdit*>(edit)->text(), shown);
+
+    const QString file = path(QStringLiteral("empty-rows-%1.csv").arg(tab));
+    dialog.answer = {file, QStringLiteral("CSV table (*.csv)")};
+    choose(SaveReadings);
+    bool wellFormed = false;
+    const QList<QStringList> saved = parseCsv(QString::fromUtf8(readFile(file)), &wellFormed);
+    QVERIFY(wellFormed);
+    QCOMPARE(saved.value(row + 1).value(1), QString());
+    choose(CopyReadings);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(row + 1).section(QLatin1Char('\t'), 1), QString());
+
+    // The rate column's average as a spreadsheet takes it: over the fields
+    // that hold a number, the empty ones left out.
+    double sum = 0;
+    int count = 0;
+    for (qsizetype i = 1; i < saved.size(); ++i)
+        if (!saved[i].value(1).isEmpty()) {
+            sum += saved[i].value(1).toDouble();
+            ++count;
+        }
+    QVERIFY(count > 0);
+    QCOMPARE(QString::number(sum / count), average);
+
+    // A screen reader hears the row as holding nothing either.
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(Forms::GForm->chartOnShow());
+    QVERIFY(chart);
+    QVERIFY2(chart->text(QAccessible::Description).contains(point), qPrintable(chart->text(QAccessible::Description)));
 }
 
 void TestExport::csvQuoting_data()

@@ -898,11 +898,6 @@
         <translation>Carbon Deuocsid</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>Nid yw &apos;%1&apos; yn gyfanrif dilys</translation>
-    </message>
-    <message>
         <location line="-199"/>
         <location line="+244"/>
         <source>Hide Data Grid</source>

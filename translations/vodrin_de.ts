@@ -898,11 +898,6 @@
         <translation>Kohlen­stoff­dioxid</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1“ ist keine gültige ganze Zahl</translation>
-    </message>
-    <message>
         <location line="-199"/>
         <location line="+244"/>
         <source>Hide Data Grid</source>

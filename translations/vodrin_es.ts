@@ -898,11 +898,6 @@
         <translation>Dióxido de carbono</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; no es un número entero válido</translation>
-    </message>
-    <message>
         <location line="-199"/>
         <location line="+244"/>
         <source>Hide Data Grid</source>

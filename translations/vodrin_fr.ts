@@ -898,11 +898,6 @@
         <translation>Dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
-    </message>
-    <message>
         <location line="-199"/>
         <location line="+244"/>
         <source>Hide Data Grid</source>

@@ -2,7 +2,8 @@
 // The pupil's readings: oxygen rates typed into the chart window's grids, each
 // a whole number from 0 to 100, all 0 when the program starts. They live in
 // memory only, for the life of the program. The entry handlers write them; the
-// screen charts and the printed charts read them.
+// screen charts and the printed charts read them; chart.h finds them by chart
+// and row.
 
 #include "checked.h"
 
@@ -17,12 +18,22 @@ extern CheckedArray<std::int32_t, 11> Co2Readings;
 extern CheckedArray<std::int32_t, 9> TempReadings;
 // The reading for lamp distance DistSteps[k].
 extern CheckedArray<std::int32_t, 12> DistReadings;
-// The distance in cm of the distance grid's row k, filled from its row labels.
+// The distance in cm of the distance grid's row k, filled from DistanceRows.
 extern CheckedArray<std::int32_t, 12> DistSteps;
+
+// Whether each row holds a reading its edit shows: false at the start, while
+// the edit is empty, and after its text was refused (out of range, or no
+// number). The element above is still drawn (0, or the last value accepted);
+// only what leaves the program and what a screen reader hears leave the row
+// empty, so that no number stands there that the grid does not show.
+extern CheckedArray<bool, 5> LightHeld;
+extern CheckedArray<bool, 11> Co2Held;
+extern CheckedArray<bool, 9> TempHeld;
+extern CheckedArray<bool, 12> DistHeld;
 
 // Printed positions are design units times PrintScale: 1 for a 300 dpi
 // printer, 2 for 600, 3 for 720 or more. 2 until the pupil chooses.
 extern std::int32_t PrintScale;
 
-// Sets every reading to 0.
+// Sets every reading to 0 and every row to holding none.
 void clearReadings();

@@ -48,11 +48,12 @@ xclip -selection clipboard -t image/png -o >"$ARTIFACTS/clipboard.png"
 differing="$(compare -metric AE "$ARTIFACTS/clipboard.png" "$ARTIFACTS/chart-on-screen.png" null: 2>&1 || true)"
 [[ "$differing" == "0" ]] || fail "the copied chart differs from the screen in $differing pixels"
 
-# The context-menu key, then the third entry, "Copy readings".
+# The context-menu key, then the third entry, "Copy readings". The rows
+# nothing was typed into are empty, not 0.
 key Menu
 key Down Down Down Return
 readings="$(xclip -selection clipboard -o)"
-expected="$(printf 'Light source\tOxygen rate (%%)\nCandle\t80\nWhite\t30\nGreen\t0\nBlue\t0\nRed\t0')"
+expected="$(printf 'Light source\tOxygen rate (%%)\nCandle\t80\nWhite\t30\nGreen\t\nBlue\t\nRed\t')"
 [[ "$readings" == "$expected" ]] || fail "the copied readings are '$readings'"
 
 # "Save chart as...": the file dialog takes a typed name; its suffix gives the type.

@@ -1,0 +1,50 @@
+#pragma once
+// The four charts of the chart window, and what each knows without a
+// widget: its rows, the readings behind them, the distances of its rows and
+// how much a print needs. The window, the screen charts, the printed pages,
+// the saved tables and the screen readers all count rows and find readings
+// here.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// One chart per tab of the chart window, in the tabs' order.
+enum class Chart { Light, Co2, Temp, Dist };
+
+inline constexpr std::array<Chart, 4> AllCharts{Chart::Light, Chart::Co2, Chart::Temp, Chart::Dist};
+
+// The chart on tab 0..3; any other tab raises RangeError.
+Chart chartOnTab(int tab);
+// The tab of a chart, 0..3; also the chart's index in tables kept per chart.
+int tabOf(Chart chart);
+
+// The rows of each chart's grid: 5 light sources, carbon dioxide levels
+// 0..10, temperatures 5..45 C, 12 distances.
+int rowCount(Chart chart);
+
+// The lamp distances of the distance grid's rows, in cm, top to bottom: the
+// row labels show them and DistSteps is filled from them.
+inline constexpr std::array<std::int32_t, 12> DistanceRows{10, 18, 20, 22, 24, 26, 30, 40, 50, 70, 100, 150};
+
+// The condition of row k as a number: the carbon dioxide level k, the
+// temperature 5 + 5k C, the distance DistSteps[k] cm. The light chart's rows
+// are named, not numbered: RangeError.
+std::int32_t rowCondition(Chart chart, int row);
+
+// The store element of row k, which the charts draw: for the light chart the
+// current value, LightReadings[k].
+std::int32_t& reading(Chart chart, int row);
+// Whether row k holds a reading its edit shows.
+bool& held(Chart chart, int row);
+// The reading of row k if the row holds one; nothing for an empty row or one
+// whose text was refused. This is what leaves the program and what a screen
+// reader hears, where the charts draw reading(chart, row) all the same.
+std::optional<std::int32_t> heldReading(Chart chart, int row);
+
+// A chart is printed only when the sum of its readings passes this: 20 for
+// light source and carbon dioxide, 30 for temperature and distance.
+std::int32_t printThreshold(Chart chart);
+// Whether the chart has readings enough to be printed. For the light chart
+// only the current values count, not the previous ones.
+bool enoughToPrint(Chart chart);
