@@ -7,6 +7,8 @@
 #include "piegauge.h"
 #include "desktop.h"
 #include "windowframe.h"
+#include "canvas.h"
+#include "pagecanvas.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QPainter>
 
 #include <stdexcept>
 
@@ -50,6 +53,8 @@ private slots:
     void singleLineEditTakesTheFirstLine();
     void altKeysTypeNothing_data();
     void altKeysTypeNothing();
+    void bothCanvasesFillTheSameRectangle_data();
+    void bothCanvasesFillTheSameRectangle();
 };
 
 void TestPlatform::errorBoxText_data()
@@ -570,6 +575,48 @@ void TestPlatform::altKeysTypeNothing()
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QApplication::sendEvent(&edit, &press);
     QCOMPARE(edit.text(), after);
+}
+
+namespace {
+// One routine for both canvases, as a chart drawn on the screen and on paper:
+// a rectangle covering 2 <= x < 8, 2 <= y < 6, red border, yellow inside.
+void drawRectangle(Drawing& d)
+{
+    d.setPenColor(Qt::red);
+    d.setBrushColor(Qt::yellow);
+    d.rectangle(2, 2, 8, 6);
+}
+} // namespace
+
+void TestPlatform::bothCanvasesFillTheSameRectangle_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("top-left corner: border") << QPoint(2, 2) << QColor(Qt::red);
+    QTest::newRow("inside") << QPoint(4, 4) << QColor(Qt::yellow);
+    QTest::newRow("last column inside x2: border") << QPoint(7, 4) << QColor(Qt::red);
+    QTest::newRow("last row inside y2: border") << QPoint(4, 5) << QColor(Qt::red);
+    QTest::newRow("x2 itself: left alone") << QPoint(8, 4) << QColor(Qt::white);
+    QTest::newRow("y2 itself: left alone") << QPoint(4, 6) << QColor(Qt::white);
+}
+
+void TestPlatform::bothCanvasesFillTheSameRectangle()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, color);
+
+    Canvas screen(QSize(12, 10));
+    drawRectangle(screen);
+    QCOMPARE(screen.image().pixelColor(pixel), color);
+
+    QImage paper(12, 10, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        PainterPageCanvas page(painter);
+        drawRectangle(page);
+    }
+    QCOMPARE(paper.pixelColor(pixel), color);
 }
 
 VODRIN_TEST_MAIN(TestPlatform)
