@@ -6,7 +6,7 @@
 #include "eventtimer.h"
 #include "piegauge.h"
 #include "desktop.h"
-#include "windowframe.h"
+#include "windowplacement.h"
 #include "canvas.h"
 #include "pagecanvas.h"
 
@@ -414,7 +414,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         if (!event->spontaneous())
-            WindowFrame::placeFrame(this, m_place);
+            WindowPlacement::placeFrame(this, m_place);
         QWidget::showEvent(event);
     }
 
@@ -430,7 +430,7 @@ void TestPlatform::frameAtItsPlaceAtEveryShowing()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(5, 5));
     QCOMPARE(window.size(), QSize(200, 100));
-    const QMargins frame = WindowFrame::extents(&window);
+    const QMargins frame = WindowPlacement::extents(&window);
     QCOMPARE(window.geometry().topLeft(), QPoint(5 + frame.left(), 5 + frame.top()));
     // Moved away and hidden, it comes back at its place.
     window.move(300, 200);
@@ -445,7 +445,7 @@ void TestPlatform::frameCentredOnScreen()
 {
     QWidget window;
     window.setFixedSize(301, 100);
-    WindowFrame::placeFrame(&window, WindowFrame::centredOnScreen(&window));
+    WindowPlacement::placeFrame(&window, WindowPlacement::centredOnScreen(&window));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -3,7 +3,7 @@
 // gives a window, asked for before the window is shown, and the frame it
 // really gives once it has framed the window.
 //
-// The window placing (windowframe.h) asks through these few functions only.
+// The window placing (windowplacement.h) asks through these few functions only.
 // Off X11, and where the program is built without X11, they answer "not on
 // X11" and do nothing, and the placing does what it does on every other
 // platform: it takes the frame Qt knows and leaves the rest to Qt.

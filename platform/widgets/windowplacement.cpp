@@ -1,4 +1,4 @@
-#include "windowframe.h"
+#include "windowplacement.h"
 
 #include "x11windowmanager.h"
 
@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace WindowFrame {
+namespace WindowPlacement {
 
 void askForFrame(QWidget* window)
 {
@@ -71,4 +71,4 @@ QPoint centredOnScreen(QWidget* window)
     return centredInside(window->size(), extents(window));
 }
 
-} // namespace WindowFrame
+} // namespace WindowPlacement
