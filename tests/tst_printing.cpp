@@ -470,14 +470,14 @@ void TestPrinting::pageCanvasOnPaper()
 
     // The initial state: black pen of width 1, white brush.
     canvas.rectangle(10, 10, 20, 15);
-    canvas.setBrushColour(Colour::Red);
-    canvas.setPenColour(Colour::Blue);
+    canvas.setBrushColor(Colour::Red);
+    canvas.setPenColor(Colour::Blue);
     canvas.rectangle(30, 10, 40, 15);
     canvas.rectangle(50, 20, 60, 20);
     canvas.moveTo(100, 50);
     canvas.setPenWidth(1);
     canvas.lineTo(200, 50);
-    canvas.setBrushColour(Colour::Yellow);
+    canvas.setBrushColor(Colour::Yellow);
     canvas.setFontSize(10);
     canvas.textOut(100, 100, QStringLiteral("Oxygen"));
     canvas.setFontSize(20);

@@ -35,11 +35,6 @@ struct PageState {
 
 class PageCanvas : public Drawing {
 public:
-    // The spelling the printed charts used before the page canvas shared the
-    // screen canvas's vocabulary; they are being moved to the new one.
-    void setPenColour(QColor color) { setPenColor(color); }
-    void setBrushColour(QColor color) { setBrushColor(color); }
-
     virtual void setPenWidth(int pixels) = 0;
     virtual void setFontSize(int points) = 0;
     virtual void setFontFace(const QString& face) = 0;
