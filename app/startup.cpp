@@ -19,7 +19,7 @@
 #include "tzelbo.h"
 #include "desktop.h"
 #include "errorreport.h"
-#include "windowframe.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -51,7 +51,7 @@ void createWindows()
     // The two windows shown at start are placed by their frames, which the
     // window manager tells in its own time: asked as soon as each window
     // exists, it answers while the other windows are made.
-    WindowFrame::askForFrame(Forms::Display);
+    WindowPlacement::askForFrame(Forms::Display);
     HelpForm1 = new THelpForm1;
     Warning = new TWarning;
     AboutCO2 = new TAboutCO2;
@@ -62,7 +62,7 @@ void createWindows()
     // is shown, which runs its show handler.
     GForm = new TGForm;
     GFormWidget = GForm;
-    WindowFrame::askForFrame(GForm);
+    WindowPlacement::askForFrame(GForm);
     guarded([] { GForm->FormCreate(GForm); });
     GForm->show();
     Twit = new TTwit;

@@ -64,9 +64,9 @@ struct LineChart {
 // The steps common to the three line charts, up to the plotted line.
 void drawLineFrame(Page& p, const LineChart& chart, auto tickX)
 {
-    p.c.setPenColour(Colour::Black);
+    p.c.setPenColor(Colour::Black);
     p.c.setPenWidth(p.at(2));
-    p.c.setBrushColour(Colour::White);
+    p.c.setBrushColor(Colour::White);
     p.moveTo(chart.axisX, 100);
     p.lineTo(chart.axisX, 1300);
     p.lineTo(2000, 1300);
@@ -91,7 +91,7 @@ void drawLineFrame(Page& p, const LineChart& chart, auto tickX)
         p.text(j == 0 ? 290 : 310, y - chart.percentShift, percentLabel(j));
         p.line(chart.percentTickFrom, y, 400, y);
     }
-    p.c.setPenColour(chart.colour);
+    p.c.setPenColor(chart.colour);
 }
 
 // The marker of one point, a white square centred on it.
@@ -108,14 +108,14 @@ void printLightChart(PageCanvas& canvas, int scale)
     p.c.setFontSize(13);
     p.c.setFontFace(QStringLiteral("Arial"));
     p.c.setPenWidth(p.at(3));
-    p.c.setBrushColour(Colour::White);
+    p.c.setBrushColor(Colour::White);
     p.moveTo(400, 80);
     p.lineTo(400, 1280);
     p.lineTo(2000, 1280);
     p.text(500, 20, Charts::tr("Plot of oxygen rate against light source"));
 
     p.c.setFontSize(10);
-    p.c.setPenColour(Colour::Black);
+    p.c.setPenColor(Colour::Black);
     // Where each light source's label and bar stand, left to right.
     struct Bar {
         int labelX;
@@ -146,26 +146,26 @@ void printLightChart(PageCanvas& canvas, int scale)
     for (int j = 0; j <= 10; ++j) {
         const int y = 120 * j + 80;
         if (j == 10) {
-            p.c.setPenColour(Colour::Black);
+            p.c.setPenColor(Colour::Black);
             p.line(400, y, 2000, y);
-            p.c.setPenColour(Colour::Silver);
+            p.c.setPenColor(Colour::Silver);
         }
         // The label stands a fixed 24 printer pixels above its line.
         p.c.textOut(p.at(j == 0 ? 290 : 310), p.at(y) - 24, percentLabel(j));
         p.c.setPenWidth(3);
         p.line(380, y, 400, y);
         if (j < 10) {
-            p.c.setPenColour(Colour::Silver);
+            p.c.setPenColor(Colour::Silver);
             p.lineTo(2000, y);
-            p.c.setPenColour(Colour::Black);
+            p.c.setPenColor(Colour::Black);
         }
     }
 
     p.c.setPenWidth(1);
-    p.c.setPenColour(Colour::Black);
+    p.c.setPenColor(Colour::Black);
     for (int k = 0; k < rowCount(Chart::Light); ++k) {
         const Bar& bar = bars[std::size_t(k)];
-        p.c.setBrushColour(lightSources()[std::size_t(k)].colour);
+        p.c.setBrushColor(lightSources()[std::size_t(k)].colour);
         p.rectangle(bar.x1, lightHeight(LightReadings[k]), bar.x2, 1280);
     }
 }

@@ -46,7 +46,7 @@ constexpr int AxisTop = 20;
 constexpr int AxisY = 260;
 
 // What sets one chart's frame apart from the others.
-struct Frame {
+struct ChartFrame {
     int axisX;        // the y axis, A
     int axisEnd;      // where the x axis ends, E
     const char* title;
@@ -63,17 +63,17 @@ struct Frame {
     int labelX;       // the other y labels
 };
 
-const Frame LightFrame{80, 400, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against light source"), 5,
+const ChartFrame LightFrame{80, 400, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against light source"), 5,
                        nullptr, 0, 5, 80, 60, 0, 0, 70, 50, 55};
-const Frame Co2Frame{80, 425, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against Carbon Dioxide"), 5,
+const ChartFrame Co2Frame{80, 425, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against Carbon Dioxide"), 5,
                      QT_TRANSLATE_NOOP("Charts", "Carbon Dioxide (arbitrary units)"), 150,
                      10, 80, 25, 1, 3, 70, 50, 55};
-const Frame TempFrame{80, 425, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against temperature"), 5,
+const ChartFrame TempFrame{80, 425, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against temperature"), 5,
                       QT_TRANSLATE_NOOP("Charts", "temperature (C)"), 220, 10, 80, 33, 5, 5, 70, 50, 55};
-const Frame DistFrame{70, 450, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against distance"), 2,
+const ChartFrame DistFrame{70, 450, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against distance"), 2,
                       QT_TRANSLATE_NOOP("Charts", "distance (cm)"), 220, 15, 70, 25, 10, 10, 60, 40, 45};
 
-void drawXTicks(Canvas& c, const Frame& f)
+void drawXTicks(Canvas& c, const ChartFrame& f)
 {
     for (int i = 0; i <= f.ticks; ++i) {
         const int x = f.tickStart + f.tickStep * i;
@@ -84,7 +84,7 @@ void drawXTicks(Canvas& c, const Frame& f)
     }
 }
 
-void drawFrame(Canvas& c, const Frame& f, bool lightCategories)
+void drawFrame(Canvas& c, const ChartFrame& f, bool lightCategories)
 {
     c.setBrushColor(Colour::White);
     c.moveTo(f.axisX, AxisTop);
@@ -134,7 +134,7 @@ void wipeLineChart(Canvas& c, int x1, int y1, int x2, int y2, QPoint origin, int
 // x axis (a rate of 0), and on the y axis (the carbon dioxide chart's level 0
 // point). These margins are cleared too and the frame's own pixels in them
 // drawn again, so that a changed reading leaves nothing behind.
-void clearMarkerMargins(Canvas& c, const Frame& f, int wipeTop)
+void clearMarkerMargins(Canvas& c, const ChartFrame& f, int wipeTop)
 {
     c.setPenColor(Colour::White);
     c.setBrushColor(Colour::White);
@@ -170,7 +170,7 @@ struct Box {
 // What sets one line chart's redraw apart from the others.
 struct LineChart {
     Chart chart;
-    const Frame& frame;
+    const ChartFrame& frame;
     Box wipe;               // the plotting area
     bool joinFirstToOrigin; // the line runs from the origin to the first point
     bool redrawTicks;       // the wipe covers the x axis's ticks
@@ -182,7 +182,7 @@ struct LineChart {
 void drawLineChart(ImageControl* chart, const LineChart& line, const std::function<QPoint(int)>& point)
 {
     Canvas& c = chart->canvas();
-    const Frame& f = line.frame;
+    const ChartFrame& f = line.frame;
     clearMarkerMargins(c, f, line.wipe.y1);
     wipeLineChart(c, line.wipe.x1, line.wipe.y1, line.wipe.x2, line.wipe.y2, QPoint(f.axisX, AxisY), f.axisEnd);
     if (line.redrawTicks)

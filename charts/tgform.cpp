@@ -18,7 +18,7 @@
 #include "textfit.h"
 #include "tsetit.h"
 #include "ttwit.h"
-#include "windowframe.h"
+#include "windowplacement.h"
 #include "windows.h"
 
 #include <QFocusEvent>
@@ -452,7 +452,7 @@ void TGForm::FormShow(QObject*)
     // The window comes back in the layout the pupil left it in: GridShown,
     // the width and GButton's caption were last set together by
     // GButtonClick, so they still agree and are left alone.
-    WindowFrame::placeFrame(this, QPoint(5, 5));
+    WindowPlacement::placeFrame(this, QPoint(5, 5));
 }
 
 void TGForm::Tab2Change(QObject*)

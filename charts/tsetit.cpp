@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 TSetit::TSetit()
-    : ModalDialog(QStringLiteral("Setit"), tr("Printer setup"), QSize(276, 123), Frame::NoButtons)
+    : ModalDialog(QStringLiteral("Setit"), tr("Printer setup"), QSize(276, 123), TitleBar::NoButtons)
 {
     setDesignPosition(QPoint(23, 315));
     const QFont font = uiFont(Face::MsSansSerif, 11);

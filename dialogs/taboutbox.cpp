@@ -6,7 +6,7 @@
 #include "pictures.h"
 
 TAboutBox::TAboutBox()
-    : ModalDialog(QStringLiteral("AboutBox"), tr("About"), QSize(340, 378), Frame::CloseBoxOnly)
+    : ModalDialog(QStringLiteral("AboutBox"), tr("About"), QSize(340, 378), TitleBar::CloseBoxOnly)
 {
     setCentredOnScreen();
 

@@ -8,7 +8,7 @@
 
 TAboutCO2::TAboutCO2()
     : ModalDialog(QStringLiteral("AboutCO2"), tr(" About Carbon Dioxide"), QSize(298, 242),
-                  Frame::CloseBoxOnly)
+                  TitleBar::CloseBoxOnly)
 {
     setCentredOnScreen();
 

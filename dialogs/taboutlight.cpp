@@ -7,7 +7,7 @@
 #include "textfit.h"
 
 TAboutLight::TAboutLight()
-    : ModalDialog(QStringLiteral("AboutLight"), tr("About"), QSize(385, 224), Frame::CloseBoxOnly)
+    : ModalDialog(QStringLiteral("AboutLight"), tr("About"), QSize(385, 224), TitleBar::CloseBoxOnly)
 {
     setCentredOnScreen();
 

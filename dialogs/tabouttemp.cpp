@@ -13,7 +13,7 @@ constexpr int ThermometerAt20C = 3;
 
 TAboutTemp::TAboutTemp()
     : ModalDialog(QStringLiteral("AboutTemp"), tr("About Temperature"), QSize(298, 237),
-                  Frame::CloseBoxOnly)
+                  TitleBar::CloseBoxOnly)
 {
     setCentredOnScreen();
 

@@ -5,7 +5,7 @@
 #include "fonts.h"
 #include "textfit.h"
 
-THelpForm1::THelpForm1() : ModalDialog(QStringLiteral("HelpForm1"), tr("HelpForm1"), QSize(332, 254), Frame::Sizeable)
+THelpForm1::THelpForm1() : ModalDialog(QStringLiteral("HelpForm1"), tr("HelpForm1"), QSize(332, 254), TitleBar::Sizeable)
 {
     // Designed as a 340 x 281 window whose frame left a 332 x 254 client
     // area; the pupil may resize it.

@@ -4,7 +4,7 @@
 #include "dialogparts.h"
 #include "fonts.h"
 
-TTwit::TTwit() : ModalDialog(QStringLiteral("Twit"), tr("Twit"), QSize(200, 104), Frame::CloseBoxOnly)
+TTwit::TTwit() : ModalDialog(QStringLiteral("Twit"), tr("Twit"), QSize(200, 104), TitleBar::CloseBoxOnly)
 {
     setDesignPosition(QPoint(249, 174));
 

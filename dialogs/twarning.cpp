@@ -5,7 +5,7 @@
 #include "fonts.h"
 #include "textfit.h"
 
-TWarning::TWarning() : ModalDialog(QStringLiteral("Warning"), tr("Warning"), QSize(349, 104), Frame::NoButtons)
+TWarning::TWarning() : ModalDialog(QStringLiteral("Warning"), tr("Warning"), QSize(349, 104), TitleBar::NoButtons)
 {
     setCentredOnScreen();
 

@@ -6,7 +6,7 @@
 #include "pictures.h"
 #include "textfit.h"
 
-TZelbo::TZelbo() : ModalDialog(QStringLiteral("Zelbo"), tr("Zelbo"), QSize(449, 271), Frame::CloseBoxOnly)
+TZelbo::TZelbo() : ModalDialog(QStringLiteral("Zelbo"), tr("Zelbo"), QSize(449, 271), TitleBar::CloseBoxOnly)
 {
     setCentredOnScreen();
 

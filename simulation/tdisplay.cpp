@@ -14,7 +14,7 @@
 #include "piegauge.h"
 #include "program.h"
 #include "textfit.h"
-#include "windowframe.h"
+#include "windowplacement.h"
 
 #include "taboutbox.h"
 #include "taboutco2.h"
@@ -344,7 +344,7 @@ void TDisplay::closeEvent(QCloseEvent* event)
 void TDisplay::FormShow(QObject*)
 {
     BubbleFrame = 0;
-    WindowFrame::placeFrame(this, QPoint(0, 0));
+    WindowPlacement::placeFrame(this, QPoint(0, 0));
     Co2Level = 0;
     WaterTemp = 25;
     TempFactor = temperatureFactors();

@@ -94,18 +94,18 @@ private:
     void tellScreenReaders();
     QString newsOfChanges();
 
-    QLabel* Label4 = nullptr;
+    QLabel* Label4 = nullptr; // "Oxygen rate", the gauge's caption
     PieGauge* Gauge1 = nullptr;
     PictureButton* About = nullptr;
     PictureButton* BitBtn1 = nullptr; // "Exit": ends the program
     PictureButton* Gbut = nullptr;    // "Chart": shows the chart window
-    QLabel* Label3 = nullptr;
+    QLabel* Label3 = nullptr; // "Added Carbon Dioxide:", CO2label's caption
     QWidget* Shape2 = nullptr; // closes the white box above CO2label
     QLabel* CO2label = nullptr;
     PictureButton* CO2UP = nullptr;
     PictureButton* CO2DOWN = nullptr;
     PictureButton* CO2H = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* Label5 = nullptr; // "Water Temperature:", Templabel's caption
     QWidget* Shape1 = nullptr; // closes the white box above Templabel
     QLabel* Templabel = nullptr;
     PictureButton* TUP = nullptr;
@@ -123,8 +123,8 @@ private:
     Picture* Gpic = nullptr; // green light
     Picture* Bpic = nullptr; // blue light
     Picture* RPic = nullptr; // red light
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr; // "Lamp distance (cm):", the grey strip above the scale
+    QLabel* Label2 = nullptr; // the lamp distance in cm, on the right end of Label1's strip
     PictureButton* SH = nullptr;    // scale help: the question mark beside the lamp distance
     Picture* barpic1 = nullptr;
     QScrollBar* Bar1 = nullptr;

@@ -6,7 +6,9 @@
 #include "eventtimer.h"
 #include "piegauge.h"
 #include "desktop.h"
-#include "windowframe.h"
+#include "windowplacement.h"
+#include "canvas.h"
+#include "pagecanvas.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QPainter>
 
 #include <stdexcept>
 
@@ -50,6 +53,8 @@ private slots:
     void singleLineEditTakesTheFirstLine();
     void altKeysTypeNothing_data();
     void altKeysTypeNothing();
+    void bothCanvasesFillTheSameRectangle_data();
+    void bothCanvasesFillTheSameRectangle();
 };
 
 void TestPlatform::errorBoxText_data()
@@ -409,7 +414,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         if (!event->spontaneous())
-            WindowFrame::placeFrame(this, m_place);
+            WindowPlacement::placeFrame(this, m_place);
         QWidget::showEvent(event);
     }
 
@@ -425,7 +430,7 @@ void TestPlatform::frameAtItsPlaceAtEveryShowing()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(5, 5));
     QCOMPARE(window.size(), QSize(200, 100));
-    const QMargins frame = WindowFrame::extents(&window);
+    const QMargins frame = WindowPlacement::extents(&window);
     QCOMPARE(window.geometry().topLeft(), QPoint(5 + frame.left(), 5 + frame.top()));
     // Moved away and hidden, it comes back at its place.
     window.move(300, 200);
@@ -440,7 +445,7 @@ void TestPlatform::frameCentredOnScreen()
 {
     QWidget window;
     window.setFixedSize(301, 100);
-    WindowFrame::placeFrame(&window, WindowFrame::centredOnScreen(&window));
+    WindowPlacement::placeFrame(&window, WindowPlacement::centredOnScreen(&window));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -570,6 +575,48 @@ void TestPlatform::altKeysTypeNothing()
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QApplication::sendEvent(&edit, &press);
     QCOMPARE(edit.text(), after);
+}
+
+namespace {
+// One routine for both canvases, as a chart drawn on the screen and on paper:
+// a rectangle covering 2 <= x < 8, 2 <= y < 6, red border, yellow inside.
+void drawRectangle(Drawing& d)
+{
+    d.setPenColor(Qt::red);
+    d.setBrushColor(Qt::yellow);
+    d.rectangle(2, 2, 8, 6);
+}
+} // namespace
+
+void TestPlatform::bothCanvasesFillTheSameRectangle_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("top-left corner: border") << QPoint(2, 2) << QColor(Qt::red);
+    QTest::newRow("inside") << QPoint(4, 4) << QColor(Qt::yellow);
+    QTest::newRow("last column inside x2: border") << QPoint(7, 4) << QColor(Qt::red);
+    QTest::newRow("last row inside y2: border") << QPoint(4, 5) << QColor(Qt::red);
+    QTest::newRow("x2 itself: left alone") << QPoint(8, 4) << QColor(Qt::white);
+    QTest::newRow("y2 itself: left alone") << QPoint(4, 6) << QColor(Qt::white);
+}
+
+void TestPlatform::bothCanvasesFillTheSameRectangle()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, color);
+
+    Canvas screen(QSize(12, 10));
+    drawRectangle(screen);
+    QCOMPARE(screen.image().pixelColor(pixel), color);
+
+    QImage paper(12, 10, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        PainterPageCanvas page(painter);
+        drawRectangle(page);
+    }
+    QCOMPARE(paper.pixelColor(pixel), color);
 }
 
 VODRIN_TEST_MAIN(TestPlatform)

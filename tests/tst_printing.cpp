@@ -52,8 +52,8 @@ QString describe(const PageMark& m)
     return QStringLiteral("%1 (%2, %3)-(%4, %5) '%6' pen %7 width %8 brush %9 font %10")
         .arg(QLatin1String(kinds[int(m.kind)]))
         .arg(m.from.x()).arg(m.from.y()).arg(m.to.x()).arg(m.to.y())
-        .arg(m.text, m.state.penColour.name()).arg(m.state.penWidth)
-        .arg(m.state.brushColour.name()).arg(m.state.fontSize);
+        .arg(m.text, m.state.penColor.name()).arg(m.state.penWidth)
+        .arg(m.state.brushColor.name()).arg(m.state.fontSize);
 }
 
 } // namespace
@@ -380,9 +380,9 @@ void TestPrinting::drawing()
         return m.kind == expected.kind && m.from == expected.from
                && (m.kind == PageMark::Kind::Text ? m.text == expected.text && st.fontFace == face
                                                   : m.to == expected.to)
-               && (!expected.pen.isValid() || st.penColour == expected.pen)
+               && (!expected.pen.isValid() || st.penColor == expected.pen)
                && (!expected.penWidth || st.penWidth == expected.penWidth)
-               && (!expected.brush.isValid() || st.brushColour == expected.brush)
+               && (!expected.brush.isValid() || st.brushColor == expected.brush)
                && (!expected.fontSize || st.fontSize == expected.fontSize);
     };
     if (std::none_of(page.marks().begin(), page.marks().end(), matches)) {
@@ -439,7 +439,7 @@ void TestPrinting::lineChartOrder()
             QVERIFY2(next != marks.end() && next->kind == PageMark::Kind::Line, "no line after a marker");
             QCOMPARE(next->from, previous);
             QCOMPARE(next->to, centre);
-            QCOMPARE(next->state.penColour, it->state.penColour);
+            QCOMPARE(next->state.penColor, it->state.penColor);
             previous = centre;
             ++lines;
         }
@@ -459,14 +459,14 @@ void TestPrinting::pageCanvasOnPaper()
 
     // The initial state: black pen of width 1, white brush.
     canvas.rectangle(10, 10, 20, 15);
-    canvas.setBrushColour(Colour::Red);
-    canvas.setPenColour(Colour::Blue);
+    canvas.setBrushColor(Colour::Red);
+    canvas.setPenColor(Colour::Blue);
     canvas.rectangle(30, 10, 40, 15);
     canvas.rectangle(50, 20, 60, 20);
     canvas.moveTo(100, 50);
     canvas.setPenWidth(1);
     canvas.lineTo(200, 50);
-    canvas.setBrushColour(Colour::Yellow);
+    canvas.setBrushColor(Colour::Yellow);
     canvas.setFontSize(10);
     canvas.textOut(100, 100, QStringLiteral("Oxygen"));
     canvas.setFontSize(20);

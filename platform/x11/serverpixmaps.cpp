@@ -1,4 +1,4 @@
-#include "serverframes.h"
+#include "serverpixmaps.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-struct ServerFrames::X11 {
+struct ServerPixmaps::X11 {
     xcb_connection_t* c = nullptr;
     xcb_window_t window = 0;
     xcb_gcontext_t gc = 0;
@@ -36,7 +36,12 @@ int windowDepth(xcb_connection_t* c, xcb_window_t window)
 }
 } // namespace
 
-std::unique_ptr<ServerFrames> ServerFrames::upload(QWidget* widget, const QList<QImage>& frames)
+bool ServerPixmaps::possible()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+std::unique_ptr<ServerPixmaps> ServerPixmaps::upload(QWidget* widget, const QList<QImage>& frames)
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || frames.isEmpty() || widget->devicePixelRatio() != 1.0)
@@ -72,12 +77,12 @@ std::unique_ptr<ServerFrames> ServerFrames::upload(QWidget* widget, const QList<
         x->pixmaps.push_back(pixmap);
     }
     xcb_flush(x->c);
-    return std::unique_ptr<ServerFrames>(new ServerFrames(std::move(x)));
+    return std::unique_ptr<ServerPixmaps>(new ServerPixmaps(std::move(x)));
 }
 
-ServerFrames::ServerFrames(std::unique_ptr<X11> x) : m_x(std::move(x)) {}
+ServerPixmaps::ServerPixmaps(std::unique_ptr<X11> x) : m_x(std::move(x)) {}
 
-ServerFrames::~ServerFrames()
+ServerPixmaps::~ServerPixmaps()
 {
     for (xcb_pixmap_t pixmap : m_x->pixmaps)
         xcb_free_pixmap(m_x->c, pixmap);
@@ -85,7 +90,7 @@ ServerFrames::~ServerFrames()
     xcb_flush(m_x->c);
 }
 
-void ServerFrames::show(int index)
+void ServerPixmaps::show(int index)
 {
     xcb_copy_area(m_x->c, m_x->pixmaps.at(std::size_t(index)), m_x->window, m_x->gc, 0, 0, 0, 0,
                   uint16_t(m_x->width), uint16_t(m_x->height));

@@ -23,14 +23,14 @@ class ModalDialog : public QDialog {
     Q_OBJECT
 public:
     enum class Placement { CentredOnScreen, AtDesignPosition };
-    enum class Frame {
+    enum class TitleBar {
         CloseBoxOnly, // fixed size, caption bar with a close box only
         NoButtons,    // fixed size, caption bar without any buttons
         Sizeable,     // resizable, caption bar with a close box
     };
 
     // A dialog with a client area of clientSize.
-    ModalDialog(const QString& name, const QString& caption, QSize clientSize, Frame frame);
+    ModalDialog(const QString& name, const QString& caption, QSize clientSize, TitleBar titleBar);
 
     // Place the dialog first opens at (the top-left of its frame).
     void setDesignPosition(QPoint topLeft);
@@ -74,7 +74,7 @@ private:
     Placement m_placement = Placement::CentredOnScreen;
     QPoint m_designPosition;
     bool m_shownBefore = false;
-    Frame m_frame;
+    TitleBar m_titleBar;
     QSize m_designClientSize;
     QAbstractButton* m_cancelButton = nullptr;
     QWidget* m_activeControl = nullptr;

@@ -4,27 +4,27 @@
 
 #include "desktop.h"
 #include "errorreport.h"
-#include "windowframe.h"
+#include "windowplacement.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QWindow>
 
-ModalDialog::ModalDialog(const QString& name, const QString& caption, QSize clientSize, Frame frame)
-    : QDialog(nullptr), m_frame(frame), m_designClientSize(clientSize)
+ModalDialog::ModalDialog(const QString& name, const QString& caption, QSize clientSize, TitleBar titleBar)
+    : QDialog(nullptr), m_titleBar(titleBar), m_designClientSize(clientSize)
 {
     setObjectName(name);
     setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    switch (frame) {
-    case Frame::CloseBoxOnly:
+    switch (titleBar) {
+    case TitleBar::CloseBoxOnly:
         flags |= Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
         break;
-    case Frame::NoButtons:
+    case TitleBar::NoButtons:
         flags |= Qt::MSWindowsFixedSizeDialogHint;
         break;
-    case Frame::Sizeable:
+    case TitleBar::Sizeable:
         // No minimise or maximise: a modal dialog minimised out of sight
         // would leave the pupil a program that takes no input.
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -33,7 +33,7 @@ ModalDialog::ModalDialog(const QString& name, const QString& caption, QSize clie
     setWindowFlags(flags);
     setModal(true);
     setSizeGripEnabled(false);
-    if (frame == Frame::Sizeable)
+    if (titleBar == TitleBar::Sizeable)
         resize(clientSize);
     else
         setFixedSize(clientSize);
@@ -59,7 +59,7 @@ void ModalDialog::setOuterSize(QSize outer)
 int ModalDialog::showModal()
 {
     if (!m_shownBefore) {
-        const QMargins frame = WindowFrame::extents(this);
+        const QMargins frame = WindowPlacement::extents(this);
         if (m_outerSize.isValid()) {
             resize((m_outerSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
                        .expandedTo(m_designClientSize));
@@ -68,12 +68,12 @@ int ModalDialog::showModal()
             m_fittingOuterSize = frame.isNull();
         }
         if (m_placement == Placement::CentredOnScreen)
-            WindowFrame::placeFrameCentred(this);
+            WindowPlacement::placeFrameCentred(this);
         else
-            WindowFrame::placeFrame(this, m_designPosition);
+            WindowPlacement::placeFrame(this, m_designPosition);
     } else {
         resize(m_lastSize);
-        WindowFrame::placeFrame(this, m_lastPosition);
+        WindowPlacement::placeFrame(this, m_lastPosition);
     }
     m_shownBefore = true;
     if (!m_keptInReach) {
@@ -144,7 +144,7 @@ void ModalDialog::hideEvent(QHideEvent* event)
     if (!event->spontaneous())
     {
         m_fittingOuterSize = false;
-        m_lastPosition = WindowFrame::framePosition(this);
+        m_lastPosition = WindowPlacement::framePosition(this);
         m_lastSize = size();
     }
     QDialog::hideEvent(event);
@@ -166,7 +166,7 @@ void ModalDialog::closeEvent(QCloseEvent* event)
     // A dialog without title-bar buttons closes only through its own
     // buttons; a close request from the window manager (a spontaneous
     // event, unlike the program's own close()) is refused.
-    if (m_frame == Frame::NoButtons && event->spontaneous()) {
+    if (m_titleBar == TitleBar::NoButtons && event->spontaneous()) {
         event->ignore();
         return;
     }

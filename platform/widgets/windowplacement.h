@@ -29,7 +29,7 @@
 
 class QWidget;
 
-namespace WindowFrame {
+namespace WindowPlacement {
 
 // The width of the frame at each side of a top-level window's client area.
 // Before the window is first shown this asks the window manager and waits
@@ -63,4 +63,4 @@ QPoint framePosition(QWidget* window);
 // included, on the primary screen (halves rounded down).
 QPoint centredOnScreen(QWidget* window);
 
-} // namespace WindowFrame
+} // namespace WindowPlacement

@@ -14,13 +14,13 @@ PainterPageCanvas::PainterPageCanvas(QPainter& painter) : m_painter(painter)
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setBackgroundMode(Qt::TransparentMode);
     applyPen();
-    m_painter.setBrush(m_state.brushColour);
+    m_painter.setBrush(m_state.brushColor);
     applyFont();
 }
 
-void PainterPageCanvas::setPenColour(QColor colour)
+void PainterPageCanvas::setPenColor(QColor color)
 {
-    m_state.penColour = colour;
+    m_state.penColor = color;
     applyPen();
 }
 
@@ -30,10 +30,10 @@ void PainterPageCanvas::setPenWidth(int pixels)
     applyPen();
 }
 
-void PainterPageCanvas::setBrushColour(QColor colour)
+void PainterPageCanvas::setBrushColor(QColor color)
 {
-    m_state.brushColour = colour;
-    m_painter.setBrush(colour);
+    m_state.brushColor = color;
+    m_painter.setBrush(color);
 }
 
 void PainterPageCanvas::setFontSize(int points)
@@ -72,7 +72,7 @@ void PainterPageCanvas::textOut(int x, int y, const QString& text)
 {
     const QFontMetrics metrics(m_painter.font(), m_painter.device());
     m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                       m_state.brushColour);
+                       m_state.brushColor);
     // Text is always black: the canvas has no text colour of its own.
     m_painter.save();
     m_painter.setPen(QColor(0, 0, 0));
@@ -91,7 +91,7 @@ QString PainterPageCanvas::familyFor(const QString& face)
 
 void PainterPageCanvas::applyPen()
 {
-    QPen pen(m_state.penColour, m_state.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(m_state.penColor, m_state.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     m_painter.setPen(pen);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The canvas of a printed page. Positions are printer pixels, the origin at
-// the top-left corner of the printable area, y growing downwards. Font sizes
-// are points, rendered at the printer's own resolution.
+// the top-left corner of the printable area, y growing downwards; one design
+// unit of a printed chart is the print scale's number of printer pixels.
+// Font sizes are points, rendered at the printer's own resolution. Besides
+// the screen canvas's vocabulary (drawing.h), a page has a pen width and a
+// font of its own.
 //
 // The printed charts draw through exactly these operations, so that the same
 // code draws on the real page and on a recording a test can read.
@@ -9,6 +12,8 @@
 // Every document starts in the same state: a black solid pen of width 1, a
 // white solid brush, black regular text in the default face. Nothing one print
 // sets carries over into the next.
+
+#include "drawing.h"
 
 #include <QColor>
 #include <QPoint>
@@ -20,35 +25,19 @@ class QPainter;
 
 // What a page canvas is set to at a given moment.
 struct PageState {
-    QColor penColour{0, 0, 0};
+    QColor penColor{0, 0, 0};
     int penWidth = 1;           // printer pixels
-    QColor brushColour{255, 255, 255};
+    QColor brushColor{255, 255, 255};
     int fontSize = 10;          // points
     QString fontFace;           // empty: the canvas's default face
     friend bool operator==(const PageState&, const PageState&) = default;
 };
 
-class PageCanvas {
+class PageCanvas : public Drawing {
 public:
-    virtual ~PageCanvas() = default;
-
-    virtual void setPenColour(QColor colour) = 0;
     virtual void setPenWidth(int pixels) = 0;
-    virtual void setBrushColour(QColor colour) = 0;
     virtual void setFontSize(int points) = 0;
     virtual void setFontFace(const QString& face) = 0;
-
-    // Sets the current position.
-    virtual void moveTo(int x, int y) = 0;
-    // A line with the pen from the current position to (x, y), which becomes
-    // the current position.
-    virtual void lineTo(int x, int y) = 0;
-    // Outlined with the pen and filled with the brush; the current position
-    // does not change.
-    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
-    // The text with its top-left corner at (x, y), in the current font, on a
-    // background of the brush colour.
-    virtual void textOut(int x, int y, const QString& text) = 0;
 };
 
 // Draws on a QPainter that is already begun on a printer (or any paint
@@ -58,9 +47,9 @@ public:
     // Puts the painter into the initial state.
     explicit PainterPageCanvas(QPainter& painter);
 
-    void setPenColour(QColor colour) override;
+    void setPenColor(QColor color) override;
     void setPenWidth(int pixels) override;
-    void setBrushColour(QColor colour) override;
+    void setBrushColor(QColor color) override;
     void setFontSize(int points) override;
     void setFontFace(const QString& face) override;
     void moveTo(int x, int y) override;
@@ -94,9 +83,9 @@ struct PageMark {
 // Records what is drawn instead of drawing it.
 class RecordingPageCanvas : public PageCanvas {
 public:
-    void setPenColour(QColor colour) override { m_state.penColour = colour; }
+    void setPenColor(QColor color) override { m_state.penColor = color; }
     void setPenWidth(int pixels) override { m_state.penWidth = pixels; }
-    void setBrushColour(QColor colour) override { m_state.brushColour = colour; }
+    void setBrushColor(QColor color) override { m_state.brushColor = color; }
     void setFontSize(int points) override { m_state.fontSize = points; }
     void setFontFace(const QString& face) override { m_state.fontFace = face; }
     void moveTo(int x, int y) override { m_position = {x, y}; }

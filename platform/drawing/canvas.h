@@ -1,17 +1,19 @@
 #pragma once
 // A bitmap to draw charts on, pixel by pixel as the program lays them out,
-// and the control that shows it.
+// and the control that shows it. One design unit of a screen chart is one
+// pixel of its bitmap.
 //
 // How this differs from drawing with a QPainter: a QPainter line includes its
 // end pixel and a QPainter rectangle outline spans one pixel more than its
 // fill. The charts are laid out on the old convention that every drawing
-// here keeps:
+// here keeps (drawing.h):
 //   - lineTo leaves out its end pixel, so a polyline draws each joint once;
 //   - rectangle(X1, Y1, X2, Y2) covers X1 <= x < X2 and Y1 <= y < Y2, its
 //     one-pixel border in the pen colour, its inside in the brush colour;
 //   - textOut writes on a box of the brush colour.
-// The canvas keeps its pen colour, brush colour and current point between
-// calls. Lines and rectangles are set pixel by pixel, never smoothed.
+// Lines and rectangles are set pixel by pixel, never smoothed.
+
+#include "drawing.h"
 
 #include <QColor>
 #include <QFont>
@@ -22,28 +24,28 @@
 #include <functional>
 #include <optional>
 
-class Canvas {
+class Canvas final : public Drawing {
 public:
     // A white bitmap of the given size, black pen, white brush, the
     // current point at (0, 0).
     explicit Canvas(QSize size);
 
     QColor penColor() const { return m_pen; }
-    void setPenColor(QColor c) { m_pen = c; }
+    void setPenColor(QColor color) override { m_pen = color; }
     QColor brushColor() const { return m_brush; }
-    void setBrushColor(QColor c) { m_brush = c; }
+    void setBrushColor(QColor color) override { m_brush = color; }
     QPoint currentPoint() const { return m_current; }
     const QFont& font() const { return m_font; }
 
-    void moveTo(int x, int y);
-    void lineTo(int x, int y);
-    void rectangle(int x1, int y1, int x2, int y2);
-    void textOut(int x, int y, const QString& text);
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void textOut(int x, int y, const QString& text) override;
 
     const QImage& image() const { return m_image; }
 
 private:
-    void setPixel(int x, int y, QRgb colour);
+    void setPixel(int x, int y, QRgb color);
 
     QImage m_image;
     QColor m_pen = Qt::black;

@@ -72,10 +72,10 @@ protected:
 // neither paints the frames nor schedules anything for them; the stack, which
 // covers their area, shows the frame on top (or its ground) at once. On an X
 // server the stack is a window of its own that holds its frames on the server
-// (ServerFrames), so that showing one is a single copy there; elsewhere, or
+// (ServerPixmaps), so that showing one is a single copy there; elsewhere, or
 // where the server cannot take them, it paints just itself, and Qt paints it
 // without looking at the rest of the window.
-class ServerFrames;
+class ServerPixmaps;
 
 class PictureStack : public QWidget {
     Q_OBJECT
@@ -102,7 +102,7 @@ private:
     QList<Picture*> m_pictures; // bottom to top
     Picture* m_shown = nullptr;  // the frame on the screen, or none
     bool m_tryServer = false;    // on X11, until the server turns the frames down
-    std::unique_ptr<ServerFrames> m_server;
+    std::unique_ptr<ServerPixmaps> m_server;
 };
 
 // A glyph whose lower-left pixel's colour is transparent, as button pictures are drawn.

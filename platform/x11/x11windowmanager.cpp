@@ -1,10 +1,9 @@
-#include "windowframe.h"
+#include "x11windowmanager.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -285,7 +284,17 @@ private:
 
 } // namespace
 
-namespace WindowFrame {
+namespace X11WindowManager {
+
+std::optional<QMargins> frameExtents(QWidget* window)
+{
+    // Qt's offscreen platform offers the X11 interface too, without a
+    // connection; it, like every platform but X11, knows its frames itself.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return std::nullopt;
+    return x11Extents(x11->connection(), xcb_window_t(window->winId()), kindOf(window));
+}
 
 void askForFrame(QWidget* window)
 {
@@ -305,64 +314,11 @@ void askForFrame(QWidget* window)
         askX11(x);
 }
 
-QMargins extents(QWidget* window)
+void watchFrame(QWidget* window, std::function<QPoint(QMargins)> place, QMargins used)
 {
-    const WId id = window->winId(); // makes the native window where there is none yet
-    QWindow* handle = window->windowHandle();
-    if (!handle)
-        return {};
-    // Qt's offscreen platform offers the X11 interface too, without a
-    // connection; it, like every platform but X11, knows its frames itself.
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && x11->connection())
-        return x11Extents(x11->connection(), xcb_window_t(id), kindOf(window));
-    return handle->frameMargins();
-}
-
-namespace {
-
-QPoint centredInside(QSize client, QMargins frame)
-{
-    const QSize outer = client.grownBy(frame);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
-}
-
-void place(QWidget* window, const std::function<QPoint(QMargins)>& topLeft)
-{
-    const QMargins frame = extents(window);
-    const QRect client(topLeft(frame) + QPoint(frame.left(), frame.top()), window->size());
-    window->setGeometry(client);
-    // QWidget leaves a window it believes is already there alone, and the
-    // window manager would then choose the place itself; this says it is
-    // the program's.
-    window->windowHandle()->setGeometry(client);
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 && x11->connection() && X11(x11->connection(), xcb_window_t(window->winId())).windowManagerRuns())
-        FrameWatcher::instance().watch(window, topLeft, frame);
+        FrameWatcher::instance().watch(window, std::move(place), used);
 }
 
-} // namespace
-
-void placeFrame(QWidget* window, QPoint topLeft)
-{
-    place(window, [topLeft](QMargins) { return topLeft; });
-}
-
-void placeFrameCentred(QWidget* window)
-{
-    place(window, [window](QMargins frame) { return centredInside(window->size(), frame); });
-}
-
-QPoint framePosition(QWidget* window)
-{
-    const QMargins frame = extents(window);
-    return window->geometry().topLeft() - QPoint(frame.left(), frame.top());
-}
-
-QPoint centredOnScreen(QWidget* window)
-{
-    return centredInside(window->size(), extents(window));
-}
-
-} // namespace WindowFrame
+} // namespace X11WindowManager

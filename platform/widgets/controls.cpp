@@ -1,6 +1,6 @@
 #include "controls.h"
 
-#include "serverframes.h"
+#include "serverpixmaps.h"
 
 #include <QBitmap>
 #include <QCoreApplication>
@@ -136,7 +136,7 @@ PictureStack::PictureStack(QWidget* parent, const QString& name, QRect rect, QCo
     // frames all cover the stack, so there is nothing to lay out: an empty
     // layout that never runs tells Qt so.
     (new QHBoxLayout(this))->setEnabled(false);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (ServerPixmaps::possible()) {
         m_tryServer = true;
         // A window of its own, which Qt neither paints nor fills: what it
         // shows, the server copies in. Qt would give every other control of
@@ -214,7 +214,7 @@ void PictureStack::paintEvent(QPaintEvent* event)
         QImage ground(size(), QImage::Format_RGB32);
         ground.fill(m_ground);
         frames.append(ground);
-        m_server = ServerFrames::upload(this, frames);
+        m_server = ServerPixmaps::upload(this, frames);
         if (!m_server) {
             // Painted by Qt after all.
             m_tryServer = false;

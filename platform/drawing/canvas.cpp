@@ -20,10 +20,10 @@ Canvas::Canvas(QSize size)
     m_font.setStyleStrategy(QFont::NoAntialias);
 }
 
-void Canvas::setPixel(int x, int y, QRgb colour)
+void Canvas::setPixel(int x, int y, QRgb color)
 {
     if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
-        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = colour;
+        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = color;
 }
 
 void Canvas::moveTo(int x, int y)
@@ -34,7 +34,7 @@ void Canvas::moveTo(int x, int y)
 void Canvas::lineTo(int x, int y)
 {
     // Bresenham from the current point; the end point itself is left out.
-    const QRgb colour = m_pen.rgb();
+    const QRgb color = m_pen.rgb();
     int x0 = m_current.x();
     int y0 = m_current.y();
     const int dx = std::abs(x - x0);
@@ -43,7 +43,7 @@ void Canvas::lineTo(int x, int y)
     const int sy = y0 < y ? 1 : -1;
     int err = dx + dy;
     while (x0 != x || y0 != y) {
-        setPixel(x0, y0, colour);
+        setPixel(x0, y0, color);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

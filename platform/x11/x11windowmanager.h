@@ -1,0 +1,38 @@
+#pragma once
+// What the program asks of an X11 window manager itself, past Qt: the frame it
+// gives a window, asked for before the window is shown, and the frame it
+// really gives once it has framed the window.
+//
+// The window placing (windowplacement.h) asks through these few functions only.
+// Off X11, and where the program is built without X11, they answer "not on
+// X11" and do nothing, and the placing does what it does on every other
+// platform: it takes the frame Qt knows and leaves the rest to Qt.
+
+#include <QMargins>
+#include <QPoint>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace X11WindowManager {
+
+// The width of the frame at each side of the window's client area as the
+// window manager tells it; before the window is first shown this asks and
+// waits (briefly) for the answer. No frame where no window manager runs, or
+// where it does not answer. Nothing at all off X11: Qt knows the frame there.
+std::optional<QMargins> frameExtents(QWidget* window);
+
+// Asks the window manager for the frame of a window that will be shown soon,
+// without waiting for the answer. Does nothing where no window manager runs,
+// and off X11.
+void askForFrame(QWidget* window);
+
+// Watches a window just placed inside the frame `used`: should the window
+// manager frame it otherwise once it is on screen, the window is placed again,
+// its frame's top-left corner where `place` puts it for the real frame. Does
+// nothing where no window manager runs, and off X11.
+void watchFrame(QWidget* window, std::function<QPoint(QMargins)> place, QMargins used);
+
+} // namespace X11WindowManager
