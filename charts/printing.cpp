@@ -8,32 +8,12 @@
 #include "checked.h"
 #include "controls.h"
 #include "errors.h"
+#include "designpage.h"
 #include "pagecanvas.h"
 
 #include <array>
 
 namespace {
-
-// The page is laid out in design units of 1/300 inch at scale 1; the scale
-// makes one unit 2 or 3 printer pixels on finer printers.
-class Page {
-public:
-    Page(PageCanvas& canvas, int scale) : c(canvas), s(scale) {}
-
-    int at(int design) const { return checked::mul(design, s); }
-    void moveTo(int x, int y) { c.moveTo(at(x), at(y)); }
-    void lineTo(int x, int y) { c.lineTo(at(x), at(y)); }
-    void line(int x1, int y1, int x2, int y2)
-    {
-        moveTo(x1, y1);
-        lineTo(x2, y2);
-    }
-    void rectangle(int x1, int y1, int x2, int y2) { c.rectangle(at(x1), at(y1), at(x2), at(y2)); }
-    void text(int x, int y, const QString& t) { c.textOut(at(x), at(y), t); }
-
-    PageCanvas& c;
-    const int s;
-};
 
 // Design height of a rate v: 12 units per per cent, 100 % at the top.
 int lightHeight(int rate) { return checked::add(checked::mul(checked::sub(100, rate), 12), 80); }
@@ -62,7 +42,7 @@ struct LineChart {
 };
 
 // The steps common to the three line charts, up to the plotted line.
-void drawLineFrame(Page& p, const LineChart& chart, auto tickX)
+void drawLineFrame(DesignPage& p, const LineChart& chart, auto tickX)
 {
     p.c.setPenColor(Colour::Black);
     p.c.setPenWidth(p.at(2));
@@ -95,7 +75,7 @@ void drawLineFrame(Page& p, const LineChart& chart, auto tickX)
 }
 
 // The marker of one point, a white square centred on it.
-void marker(Page& p, int x, int y, int h)
+void marker(DesignPage& p, int x, int y, int h)
 {
     p.rectangle(x - h, y - h, x + h, y + h);
 }
@@ -104,7 +84,7 @@ void marker(Page& p, int x, int y, int h)
 
 void printLightChart(PageCanvas& canvas, int scale)
 {
-    Page p(canvas, scale);
+    DesignPage p(canvas, scale);
     p.c.setFontSize(13);
     p.c.setFontFace(QStringLiteral("Arial"));
     p.c.setPenWidth(p.at(3));
@@ -172,7 +152,7 @@ void printLightChart(PageCanvas& canvas, int scale)
 
 void printCo2Chart(PageCanvas& canvas, int scale)
 {
-    Page p(canvas, scale);
+    DesignPage p(canvas, scale);
     const LineChart chart{.axisX = 400, .titleSize = 13,
                           .title = Charts::tr("Plot of oxygen rate against carbon dioxide"), .titleX = 550,
                           .labelSize = 10, .captionX = 50,
@@ -194,7 +174,7 @@ void printCo2Chart(PageCanvas& canvas, int scale)
 
 void printTempChart(PageCanvas& canvas, int scale)
 {
-    Page p(canvas, scale);
+    DesignPage p(canvas, scale);
     const LineChart chart{.axisX = 400, .titleSize = 13,
                           .title = Charts::tr("Plot of oxygen rate against temperature"), .titleX = 600,
                           .labelSize = 10, .captionX = 50, .axisCaption = Charts::tr("temperature (C)"),
@@ -214,7 +194,7 @@ void printTempChart(PageCanvas& canvas, int scale)
 
 void printDistChart(PageCanvas& canvas, int scale)
 {
-    Page p(canvas, scale);
+    DesignPage p(canvas, scale);
     // The only chart whose text grows with the scale. Its vertical axis stands
     // at 500 while its scales are laid out from 400.
     const LineChart chart{.axisX = 500, .titleSize = checked::mul(10, scale),
