@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows once, from Debian's own source of the Qt this machine
+# builds the program with, and prints the folder it is installed in (the last
+# line of its output; everything else goes to stderr).
+#
+# Static, release, with only what the program needs: Qt Core, Gui, Widgets
+# and Print Support (the program prints through Windows' print system), Qt
+# Test for the tests of the parts without widgets, and Windows' platform
+# plugin. Installed into a cache outside the repository, named by a key made
+# of the source's checksum, the options below and the cross toolchain file,
+# so a later run with the same inputs reuses it and a change to any of them
+# builds afresh. An interrupted build continues where it stopped.
+#
+# Needs the cross compiler and dpkg-source (scripts/setup.sh --windows installs
+# them), and a deb-src entry for Debian's archive, which it adds in a sources
+# file of its own when apt knows no source of Qt yet.
+#
+#   JOBS=<n>             parallel compile jobs (default: the number of cores)
+#   VODRIN_KEEP_QT_BUILD=1  keep the build folder after the install
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+toolchain="$here/cmake/mingw-w64-x86_64.cmake"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/vodrin"
+
+say() { echo "windows-qt: $*" >&2; }
+
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=OFF
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_BENCHMARKS=OFF
+  # The machine's own Qt, of the same version, runs moc, rcc and uic.
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  # Modules the program does not use.
+  -DFEATURE_sql=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_xml=OFF
+  # Windows' platform plugin does not compile without OpenGL, so it stays.
+  -DFEATURE_opengl=ON
+  # Debian's source leaves out the header of the Wintab tablet interface.
+  -DFEATURE_tabletevent=OFF
+  # The program draws with the Fusion style; it reads no GIF or icon files.
+  -DFEATURE_style_windowsvista=OFF
+  -DFEATURE_direct2d=OFF
+  -DFEATURE_gif=OFF
+  -DFEATURE_ico=OFF
+  -DFEATURE_vulkan=OFF
+  # Every third-party library from Qt's own source, built into Qt: nothing
+  # of the machine's /usr may reach a Windows program. FreeType draws the
+  # text on Windows as on Linux.
+  -DFEATURE_pkg_config=OFF
+  -DFEATURE_icu=OFF
+  -DFEATURE_zstd=OFF
+  -DFEATURE_freetype=ON
+  -DFEATURE_harfbuzz=ON
+  -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_png=OFF
+  -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF
+)
+
+# The source of the very Qt the program is built with here, so that its host
+# tools and the Windows libraries are one version.
+version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null || true)"
+[[ -n $version ]] || { say "Qt's development files (qt6-base-dev) are not installed: run scripts/setup.sh first"; exit 1; }
+
+source_uris() { apt-get source --print-uris -q "qt6-base=$version" 2>/dev/null; }
+
+if ! source_uris | grep -q "\.dsc'"; then
+  # apt knows no source package of Qt yet: add Debian's source archive for
+  # this release, in a file of its own, and read its index.
+  . /etc/os-release
+  list=/etc/apt/sources.list.d/vodrin-debian-sources.sources
+  say "adding Debian's source archive for $VERSION_CODENAME in $list"
+  as_root tee "$list" >/dev/null <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $VERSION_CODENAME $VERSION_CODENAME-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $VERSION_CODENAME-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  as_root apt-get update -q >&2
+fi
+
+# The source's checksum as the archive states it, e.g.
+# 'http://.../qt6-base_6.4.2+dfsg-10.dsc' qt6-base_6.4.2+dfsg-10.dsc 4561 SHA256:ab12...
+dsc_line="$(source_uris | grep "\.dsc'" | head -n1)"
+[[ -n $dsc_line ]] || { say "Debian's archive has no source of qt6-base $version"; exit 1; }
+dsc_name="$(awk '{print $2}' <<<"$dsc_line")"
+dsc_sum="$(awk '{print $4}' <<<"$dsc_line")"
+
+key="$( { echo "$dsc_sum"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-16)"
+prefix="$cache/qt-windows-$key"
+if [[ -f $prefix/.complete ]]; then
+  say "reusing Qt for Windows in $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+work="$cache/qt-windows-$key.work"
+mkdir -p "$work"
+cd "$work"
+
+if [[ ! -f source/.unpacked ]]; then
+  say "fetching $dsc_name"
+  rm -rf source
+  mkdir source
+  (cd source && apt-get source -q "qt6-base=$version" >&2)
+  # The download must be the source the key was made of.
+  got="SHA256:$(sha256sum "source/$dsc_name" | cut -d' ' -f1)"
+  if [[ $got != "$dsc_sum" ]]; then
+    say "the downloaded $dsc_name does not match the archive's checksum ($got, expected $dsc_sum)"
+    exit 1
+  fi
+  touch source/.unpacked
+fi
+src="$(dirname "$(ls -d source/qt6-base-*/CMakeLists.txt | head -n1)")"
+
+say "configuring Qt $version for Windows in $work/build"
+cmake -S "$src" -B build -G Ninja "${options[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" >&2
+
+steps="$(ninja -C build -n | grep -c '^\[' || true)"
+say "building: $steps steps left; started $(date -u '+%H:%M:%S UTC')"
+start=$SECONDS
+cmake --build build --parallel "${JOBS:-$(nproc)}" >&2
+say "built in $(((SECONDS - start) / 60)) min"
+
+cmake --install build >&2
+{ echo "source: $dsc_name $dsc_sum"; printf '%s\n' "${options[@]}"; } >"$prefix/.complete"
+if [[ -z ${VODRIN_KEEP_QT_BUILD:-} ]]; then
+  cd "$cache"
+  rm -rf "$work"
+fi
+say "Qt for Windows installed in $prefix ($(du -sh "$prefix" | cut -f1))"
+echo "$prefix"
