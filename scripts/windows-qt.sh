@@ -48,12 +48,38 @@ options=(
   -DFEATURE_opengl=ON
   # Debian's source leaves out the header of the Wintab tablet interface.
   -DFEATURE_tabletevent=OFF
-  # The program draws with the Fusion style; it reads no GIF or icon files.
+  # The program draws with the Fusion style on Qt's raster engine, reads no
+  # picture files and writes PNG only; its PDF pages are lines and text.
   -DFEATURE_style_windowsvista=OFF
   -DFEATURE_direct2d=OFF
+  -DFEATURE_vulkan=OFF
   -DFEATURE_gif=OFF
   -DFEATURE_ico=OFF
-  -DFEATURE_vulkan=OFF
+  -DFEATURE_jpeg=OFF
+  # Widgets and text formats it does not use: each left out is compile steps
+  # saved on every machine that builds Qt afresh.
+  -DFEATURE_graphicsview=OFF
+  -DFEATURE_mdiarea=OFF
+  -DFEATURE_dockwidget=OFF
+  -DFEATURE_calendarwidget=OFF
+  -DFEATURE_datetimeedit=OFF
+  -DFEATURE_lcdnumber=OFF
+  -DFEATURE_dial=OFF
+  -DFEATURE_toolbox=OFF
+  -DFEATURE_wizard=OFF
+  -DFEATURE_splashscreen=OFF
+  -DFEATURE_colordialog=OFF
+  -DFEATURE_fontdialog=OFF
+  -DFEATURE_fontcombobox=OFF
+  -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_syntaxhighlighter=OFF
+  -DFEATURE_columnview=OFF
+  -DFEATURE_undocommand=OFF
+  -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_sessionmanager=OFF
+  -DFEATURE_textodfwriter=OFF
+  -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF
   # Every third-party library from Qt's own source, built into Qt: nothing
   # of the machine's /usr may reach a Windows program. FreeType draws the
   # text on Windows as on Linux.
@@ -65,7 +91,6 @@ options=(
   -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_zlib=OFF
   -DFEATURE_system_png=OFF
-  -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF
 )
