@@ -4,7 +4,9 @@
 # Safe to run again: it installs only what is missing and rebuilds incrementally.
 #
 # With --windows it also installs what the Windows build needs
-# (scripts/windows.sh): the plain setup and the test command leave those out.
+# (scripts/windows.sh), which the plain setup and the test command leave out,
+# and builds only what that build takes from this one: the tools that render
+# the pictures and the icon.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -46,8 +48,10 @@ packages=(
 windows_packages=(
   g++-mingw-w64-x86-64-posix wine64 nsis
 )
+targets=()
 if [[ ${1:-} == --windows ]]; then
   packages+=("${windows_packages[@]}")
+  targets=(--target render_drawings rendericon)
 fi
 
 missing=()
@@ -66,4 +70,4 @@ fi
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
   ${VODRIN_WERROR:+-DVODRIN_WERROR="$VODRIN_WERROR"} >/dev/null
-cmake --build "$build"
+cmake --build "$build" "${targets[@]}"

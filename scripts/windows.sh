@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program for Windows on this Debian machine:
-#   1. the packages and the build for this machine (scripts/setup.sh --windows),
-#      whose tools render the pictures when the program is built: they need
-#      Qt SVG, which the Windows Qt has not, and they run here, not on Windows;
+#   1. the packages, and the tools of the build for this machine that render
+#      the pictures and the icon when the program is built
+#      (scripts/setup.sh --windows): they need Qt SVG, which the Windows Qt
+#      has not, and they run here, not on Windows;
 #   2. Qt for Windows, built once from Debian's source into a cache outside
 #      the repository (scripts/windows-qt.sh);
 #   3. the program and the tests of its parts without widgets, cross-built
