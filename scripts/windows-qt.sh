@@ -52,6 +52,12 @@ options=(
   # picture files and writes PNG only; its PDF pages are lines and text.
   -DFEATURE_style_windowsvista=OFF
   -DFEATURE_direct2d=OFF
+  # Qt 6.4 builds its DirectWrite font classes only together with Direct2D,
+  # yet its platform plugin calls them whenever DirectWrite is on: without
+  # Direct2D, DirectWrite must be off too, or no program links. The program
+  # draws its text with FreeType.
+  -DFEATURE_directwrite=OFF
+  -DFEATURE_directwrite3=OFF
   -DFEATURE_vulkan=OFF
   -DFEATURE_gif=OFF
   -DFEATURE_ico=OFF
