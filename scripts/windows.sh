@@ -24,6 +24,12 @@ BUILD_DIR="$host" bash "$here/scripts/setup.sh" --windows
 
 qt="$(bash "$here/scripts/windows-qt.sh" | tail -n1)"
 
+# A build made against another Qt for Windows (its options changed) starts
+# afresh: CMake keeps the toolchain a build folder was first configured with.
+if [[ -f $build/CMakeCache.txt ]] && ! grep -qF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt/" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+
 # Qt's toolchain file finds the Windows Qt and the machine's Qt tools, and
 # hands the compilers over to ours, named here since the one recorded when Qt
 # was built may be in another checkout.
