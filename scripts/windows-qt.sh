@@ -12,8 +12,8 @@
 # builds afresh. An interrupted build continues where it stopped.
 #
 # Needs the cross compiler and dpkg-source (scripts/setup.sh --windows installs
-# them), and a deb-src entry for Debian's archive, which it adds in a sources
-# file of its own when apt knows no source of Qt yet.
+# them). The source comes from Debian's archive through an apt state of its
+# own in the cache, so the machine's apt is left as it was.
 #
 #   JOBS=<n>             parallel compile jobs (default: the number of cores)
 #   VODRIN_KEEP_QT_BUILD=1  keep the build folder after the install
@@ -24,10 +24,6 @@ toolchain="$here/cmake/mingw-w64-x86_64.cmake"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/vodrin"
 
 say() { echo "windows-qt: $*" >&2; }
-
-as_root() {
-  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
-}
 
 options=(
   -DCMAKE_BUILD_TYPE=Release
@@ -106,15 +102,13 @@ options=(
 version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null || true)"
 [[ -n $version ]] || { say "Qt's development files (qt6-base-dev) are not installed: run scripts/setup.sh first"; exit 1; }
 
-source_uris() { apt-get source --print-uris -q "qt6-base=$version" 2>/dev/null; }
-
-if ! source_uris | grep -q "\.dsc'"; then
-  # apt knows no source package of Qt yet: add Debian's source archive for
-  # this release, in a file of its own, and read its index.
-  . /etc/os-release
-  list=/etc/apt/sources.list.d/vodrin-debian-sources.sources
-  say "adding Debian's source archive for $VERSION_CODENAME in $list"
-  as_root tee "$list" >/dev/null <<EOF
+# Debian's source archive for this release is read through an apt state of
+# the build's own, in the cache: the machine's apt sources, lists and
+# settings are left as they were, and no root is needed.
+apt_state="$cache/apt"
+. /etc/os-release
+mkdir -p "$apt_state/lists/partial" "$apt_state/archives/partial"
+cat >"$apt_state/debian.sources" <<EOF
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: $VERSION_CODENAME $VERSION_CODENAME-updates
@@ -127,7 +121,17 @@ Suites: $VERSION_CODENAME-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
-  as_root apt-get update -q >&2
+apt_private() {
+  apt-get -q -o Dir::Etc::SourceList="$apt_state/debian.sources" -o Dir::Etc::SourceParts=/dev/null \
+    -o Dir::State::Lists="$apt_state/lists" -o Dir::Cache="$apt_state" \
+    -o Dir::Cache::archives="$apt_state/archives" \
+    -o APT::Sandbox::User="$(id -un)" -o Debug::NoLocking=1 "$@"
+}
+source_uris() { apt_private source --print-uris "qt6-base=$version" 2>/dev/null; }
+
+if ! source_uris | grep -q "\.dsc'"; then
+  say "reading Debian's source archive for $VERSION_CODENAME"
+  apt_private update >&2
 fi
 
 # The source's checksum as the archive states it, e.g.
@@ -153,7 +157,7 @@ if [[ ! -f source/.unpacked ]]; then
   say "fetching $dsc_name"
   rm -rf source
   mkdir source
-  (cd source && apt-get source -q "qt6-base=$version" >&2)
+  (cd source && apt_private source "qt6-base=$version" >&2)
   # The download must be the source the key was made of.
   got="SHA256:$(sha256sum "source/$dsc_name" | cut -d' ' -f1)"
   if [[ $got != "$dsc_sum" ]]; then
