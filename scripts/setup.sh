@@ -4,9 +4,9 @@
 # Safe to run again: it installs only what is missing and rebuilds incrementally.
 #
 # With --windows it also installs what the Windows build needs
-# (scripts/windows.sh), which the plain setup and the test command leave out,
-# and builds only what that build takes from this one: the tools that render
-# the pictures and the icon.
+# (scripts/windows.sh), which the plain setup leaves out, and builds only what
+# that build takes from this one: the tools that render the pictures and the
+# icon.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -43,10 +43,11 @@ packages=(
   locales
 )
 
-# The Windows build: the MinGW-w64 cross compiler with POSIX threads, Wine to
-# run the Windows program and its tests, NSIS for the installer.
+# The Windows build: the MinGW-w64 cross compiler with POSIX threads,
+# dpkg-source to unpack Debian's source of Qt, Wine to run the Windows
+# program and its tests, NSIS for the installer.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix wine64 nsis
+  g++-mingw-w64-x86-64-posix dpkg-dev wine64 nsis
 )
 targets=()
 if [[ ${1:-} == --windows ]]; then

@@ -4,8 +4,10 @@
 # bounded time, and the system tests, which start their own X server and print
 # server and stop them again. Then it builds the unit and window tests once
 # more with AddressSanitizer and UndefinedBehaviorSanitizer, into build-asan/,
-# and runs them there: any finding fails the run. Arguments go to both ctest
-# runs (for example -R tst_entry).
+# and runs them there: any finding fails the run. Last it cross-builds the
+# Windows program (scripts/windows.sh; the first time on a machine this builds
+# Qt for Windows, about 20 minutes) and runs its tests under Wine. Arguments
+# go to every ctest run (for example -R tst_entry).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The tests themselves are built with warnings as errors.
@@ -27,5 +29,14 @@ cmake -S "$here" -B "$asan" -G Ninja -DVODRIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Deb
 cmake --build "$asan"
 echo "test: the unit and window tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd "$asan" && ctest --output-on-failure --timeout 900 "$@") || status=1
+
+# The Windows program, built here and tested under Wine in its own X server.
+windows="${WINDOWS_BUILD_DIR:-$here/build-windows}"
+echo "test: the Windows program under Wine"
+if WINDOWS_BUILD_DIR="$windows" bash "$here/scripts/windows.sh"; then
+  (cd "$windows" && ctest --output-on-failure --timeout 900 "$@") || status=1
+else
+  status=1
+fi
 
 exit "$status"
