@@ -6,9 +6,14 @@
 # Wine's PostScript driver, and the server's PDF queue writes the page.
 #   1. With no printer at all: Print brings the error box with the plain
 #      message that there is no printer, and the program goes on.
-#   2. With the PDF queue at 600 dpi as the default printer: each chart is
-#      printed and measured in inches exactly as the Linux program's pages
-#      are (tests/system/printcharts.sh), at the same positions.
+#   2. With the PDF queue as the default printer: the page is drawn at the
+#      resolution Wine's driver reports (300 dpi, then 600 dpi once the
+#      printer's default is set so), and at 600 dpi each chart is printed
+#      and measured in inches exactly as the Linux program's pages are
+#      (tests/system/printcharts.sh), at the same positions and with the
+#      same tolerance: the axes stand within 0.05 render pixels (1/6000 in)
+#      of the Linux pages'; only glyph and line edges are shaded otherwise.
+#   3. A print server that stops answering: the bounded wait's message.
 #   test_wine_print.sh VODRIN_EXE
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../system/lib.sh"
@@ -104,30 +109,36 @@ setup_at() {
     click $((sx + $1)) $((sy + $2))
 }
 
-# 1. No printer: the plain message, and the program goes on. The box's text
-# is read as Windows gives it, Ctrl+C copying it to the clipboard.
+# Clicks Print and waits at most SECONDS for the error box; fails unless its
+# text holds WANT. The box's text is read as Windows gives it: Ctrl+C copies
+# it to the clipboard. Enter closes it, and the program must go on.
+print_expecting_error() {
+    local seconds="$1" want="$2" name="$3" started box_text tries=0
+    started="$(date +%s.%N)"
+    at 435 17 # Print
+    until [[ -n "$(program_window 'Brenquist School')" ]]; do
+        awk -v s="$started" -v n="$(date +%s.%N)" -v m="$seconds" 'BEGIN { exit !(n - s > m) }' &&
+            fail "no error box within $seconds s of Print ($name)"
+        sleep 0.1
+    done
+    echo "$name: the error box after $(awk -v s="$started" -v n="$(date +%s.%N)" 'BEGIN { printf "%.1f", n - s }') s"
+    screenshot "$ARTIFACTS/error-$name.png"
+    key ctrl+c
+    box_text="$(xclip -o -selection clipboard 2>/dev/null || true)"
+    [[ "$box_text" == *"$want"* ]] || fail "$name: the error box says '$box_text', expected '$want'"
+    key Return
+    while [[ -n "$(program_window 'Brenquist School')" ]]; do
+        ((++tries > 50)) && fail "$name: the error box did not close with Enter"
+        sleep 0.1
+    done
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$name: the program ended after the error box"
+}
+
+# 1. No printer: the plain message, and the program goes on.
 start_windows_program noprinter
 at 580 114
 type_text 20; key Tab; type_text 90; key Tab; type_text 10
-started="$(date +%s.%N)"
-at 435 17 # Print
-until [[ -n "$(program_window 'Brenquist School')" ]]; do
-    awk -v s="$started" -v n="$(date +%s.%N)" 'BEGIN { exit !(n - s > 20) }' &&
-        fail "no error box within 20 s of Print with no printer"
-    sleep 0.1
-done
-screenshot "$ARTIFACTS/error-noprinter.png"
-key ctrl+c
-box_text="$(xclip -o -selection clipboard 2>/dev/null || true)"
-want="There is no printer to print on. Install a printer and make it the default one."
-[[ "$box_text" == *"$want"* ]] || fail "the error box says '$box_text', expected '$want'"
-key Return
-tries=0
-while [[ -n "$(program_window 'Brenquist School')" ]]; do
-    ((++tries > 50)) && fail "the error box did not close with Enter"
-    sleep 0.1
-done
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended after the error box"
+print_expecting_error 20 "There is no printer to print on. Install a printer and make it the default one." noprinter
 [[ "$(pdf_count)" -eq 0 ]] || fail "a page was printed with no printer"
 stop_windows_program
 echo "no printer: the error box said so, the program went on"
@@ -172,6 +183,18 @@ devmode="${devmode:0:116}5802${devmode:120:8}5802${devmode:132}"
 # at the same positions.
 start_windows_program driver600
 print_every_chart
+
+# 3. A print server that has stopped answering (the spooler cannot hand the
+# page over): the bounded wait ends with the plain message, the windows
+# alive meanwhile; once the server answers again the next page prints. (The
+# page the spooler still held when the wait ended may come out then too:
+# Windows gives no way to take a document back from inside EndDoc.)
+pause_cupsd
+print_expecting_error 20 "The print server does not answer, so nothing was printed." paused
+resume_cupsd
+before="$(pdf_count)"
+at 435 17 # Print
+wait_new_pdf "$before" 60
 kill -0 "$PROGRAM_PID" || fail "the program ended"
 stop_windows_program
 echo "PASS: under Wine, no printer said plainly; pages drawn at the driver's resolution; every chart printed and measured as on Linux"
