@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <mutex>
@@ -80,6 +81,11 @@ void printPage(Spool& spool, const std::vector<PageMark>& page, const std::atomi
                            && state != QPrinter::Aborted;
     }
     engineMessages = nullptr;
+    // The system's words, for the teacher, without the engine's own name:
+    // "EndDoc failed (The printer is out of paper.)".
+    static const QRegularExpression engineName(QStringLiteral("^\\S+::\\S+: "));
+    for (QString& message : messages)
+        message.remove(engineName);
     spool.failure = messages.join(u'\n');
 }
 
