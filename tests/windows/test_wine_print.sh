@@ -195,6 +195,12 @@ resume_cupsd
 before="$(pdf_count)"
 at 435 17 # Print
 wait_new_pdf "$before" 60
+
+# 4. A queue that refuses jobs: the spooler cannot hand the page over, and
+# the program says so rather than count the page printed.
+reject_jobs
+print_expecting_error 20 "could not be handed over" refused
+accept_jobs
 kill -0 "$PROGRAM_PID" || fail "the program ended"
 stop_windows_program
 echo "PASS: under Wine, no printer said plainly; pages drawn at the driver's resolution; every chart printed and measured as on Linux"
