@@ -78,6 +78,8 @@ private slots:
     void lineChartOrder_data();
     void lineChartOrder();
     void pageCanvasOnPaper();
+    void replayedPage_data();
+    void replayedPage();
     void resolutionWithoutPrinterValue_data();
     void resolutionWithoutPrinterValue();
     void waitKeepsWindowsAliveWithoutInput();
@@ -509,6 +511,72 @@ void TestPrinting::pageCanvasOnPaper()
     const int height10 = bottom10 - top10, height20 = bottom20 - top20;
     QVERIFY2(height10 > 50 && height10 < 100, qPrintable(QString::number(height10)));
     QVERIFY2(std::abs(height20 - 2 * height10) < 6, qPrintable(QStringLiteral("%1 %2").arg(height10).arg(height20)));
+}
+
+void TestPrinting::replayedPage_data()
+{
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("scale");
+    // Every chart once, each at a scale that changes pen widths and fonts.
+    QTest::newRow("light at scale 1") << 0 << 1;
+    QTest::newRow("carbon dioxide at scale 2") << 1 << 2;
+    QTest::newRow("temperature at scale 1") << 2 << 1;
+    QTest::newRow("distance at scale 2") << 3 << 2;
+}
+
+void TestPrinting::replayedPage()
+{
+    // A page recorded first and drawn on paper later (as where the printer
+    // is reached from another thread) is the page drawn on paper at once,
+    // pixel for pixel: every mark in the pen, brush and font it was drawn in.
+    QFETCH(int, chart);
+    QFETCH(int, scale);
+    const std::array<int, 5> light{30, 100, 25, 50, 75};
+    for (int k = 0; k < 5; ++k)
+        LightReadings[k] = light[std::size_t(k)];
+    Co2Readings[0] = 50;
+    Co2Readings[3] = 80;
+    TempReadings[0] = 60;
+    TempReadings[4] = 20;
+    DistReadings[0] = 70;
+    DistReadings[5] = 35;
+    void (*const print[])(PageCanvas&, int) = {printLightChart, printCo2Chart, printTempChart, printDistChart};
+
+    // Design units at 300 dots per inch times the scale: the whole chart.
+    auto paper = [scale] {
+        QImage image(2100 * scale, 1500 * scale, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        const int dotsPerMetre = qRound(300 * scale / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    };
+    QImage direct = paper();
+    {
+        QPainter painter(&direct);
+        PainterPageCanvas canvas(painter);
+        print[chart](canvas, scale);
+    }
+    RecordingPageCanvas recording;
+    print[chart](recording, scale);
+    QImage replayed = paper();
+    {
+        QPainter painter(&replayed);
+        PainterPageCanvas canvas(painter);
+        // A canvas left in another state by what came before changes nothing.
+        canvas.setPenWidth(7);
+        canvas.setBrushColor(Colour::Red);
+        canvas.setFontSize(30);
+        canvas.setFontFace(QStringLiteral("Arial"));
+        replay(recording.marks(), canvas);
+    }
+    QVERIFY(direct != paper());
+    if (direct != replayed) {
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x)
+                if (direct.pixel(x, y) != replayed.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("first difference at (%1, %2)").arg(x).arg(y)));
+    }
 }
 
 void TestPrinting::resolutionWithoutPrinterValue_data()

@@ -121,3 +121,28 @@ void RecordingPageCanvas::textOut(int x, int y, const QString& text)
 {
     m_marks.push_back({PageMark::Kind::Text, {x, y}, {}, text, m_state});
 }
+
+void replay(const std::vector<PageMark>& marks, PageCanvas& canvas)
+{
+    // Each mark holds the whole state it was drawn in, and is drawn in it:
+    // the canvas it is drawn on again may have been left in another.
+    for (const PageMark& mark : marks) {
+        canvas.setPenColor(mark.state.penColor);
+        canvas.setPenWidth(mark.state.penWidth);
+        canvas.setBrushColor(mark.state.brushColor);
+        canvas.setFontSize(mark.state.fontSize);
+        canvas.setFontFace(mark.state.fontFace);
+        switch (mark.kind) {
+        case PageMark::Kind::Line:
+            canvas.moveTo(mark.from.x(), mark.from.y());
+            canvas.lineTo(mark.to.x(), mark.to.y());
+            break;
+        case PageMark::Kind::Rectangle:
+            canvas.rectangle(mark.from.x(), mark.from.y(), mark.to.x(), mark.to.y());
+            break;
+        case PageMark::Kind::Text:
+            canvas.textOut(mark.from.x(), mark.from.y(), mark.text);
+            break;
+        }
+    }
+}

@@ -80,7 +80,8 @@ struct PageMark {
     PageState state;
 };
 
-// Records what is drawn instead of drawing it.
+// Records what is drawn instead of drawing it: for the tests, and for a page
+// drawn now and put on paper later, on another thread (replay()).
 class RecordingPageCanvas : public PageCanvas {
 public:
     void setPenColor(QColor color) override { m_state.penColor = color; }
@@ -101,3 +102,7 @@ private:
     QPoint m_position;
     std::vector<PageMark> m_marks;
 };
+
+// Draws recorded marks on a canvas as they were first drawn, each in the
+// state it was recorded in.
+void replay(const std::vector<PageMark>& marks, PageCanvas& canvas);

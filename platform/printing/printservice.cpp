@@ -1,6 +1,8 @@
 #include "printservice.h"
 
-#ifdef VODRIN_PRINTS_THROUGH_CUPS
+#if defined(VODRIN_PRINTS_THROUGH_WINDOWS)
+#include "windowsprintservice.h"
+#elif defined(VODRIN_PRINTS_THROUGH_CUPS)
 #include "systemprintservice.h"
 #else
 #include "unavailableprintservice.h"
@@ -12,7 +14,9 @@ PrintService* installed = nullptr;
 
 PrintService& PrintService::current()
 {
-#ifdef VODRIN_PRINTS_THROUGH_CUPS
+#if defined(VODRIN_PRINTS_THROUGH_WINDOWS)
+    static WindowsPrintService system;
+#elif defined(VODRIN_PRINTS_THROUGH_CUPS)
     static SystemPrintService system;
 #else
     static UnavailablePrintService system;

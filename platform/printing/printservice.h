@@ -3,9 +3,10 @@
 // printer, sent without a print dialog.
 //
 // The program prints through whichever service is installed: the system's
-// (systemprintservice.h; where the program was built without a printing
-// system, one that says so: unavailableprintservice.h), or the one a test
-// installs to record the pages instead of printing them.
+// (systemprintservice.h through CUPS, windowsprintservice.h on Windows; where
+// the program was built without a printing system, one that says so:
+// unavailableprintservice.h), or the one a test installs to record the pages
+// instead of printing them.
 
 #include "pagecanvas.h"
 
