@@ -11,9 +11,10 @@
 ;   vodrin-<version>-setup.exe /S
 ;   "C:\Program Files\Vodrin\uninstall.exe" /S
 
-Unicode true
+; A 64-bit installer for the 64-bit program: one that needs no 32-bit
+; support of Windows (nor of Wine, where the tests run it).
+Target amd64-unicode
 !include MUI2.nsh
-!include x64.nsh
 !include FileFunc.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
@@ -58,20 +59,14 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
 !insertmacro MUI_LANGUAGE "French"
 !insertmacro MUI_LANGUAGE "Polish"
 
-; The program is 64-bit: its registry entries go to the 64-bit view, its
-; shortcut to the Start menu of all users.
+; Registry entries in the 64-bit view, the shortcut in the Start menu of
+; all users.
 !macro ForEveryUser
   SetShellVarContext all
-  ${If} ${RunningX64}
-    SetRegView 64
-  ${EndIf}
+  SetRegView 64
 !macroend
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP|MB_OK "${PRODUCT} needs 64-bit Windows." /SD IDOK
-    Abort
-  ${EndIf}
   !insertmacro ForEveryUser
 FunctionEnd
 
@@ -115,4 +110,9 @@ Section "Uninstall"
   ; Only when empty: whatever else someone put there stays.
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ; The uninstaller runs from a copy of itself in the temporary folder (so
+  ; that it can remove the one in the program's folder); the copy and its
+  ; folder go when Windows next starts.
+  Delete /REBOOTOK "$EXEPATH"
+  RMDir /REBOOTOK "$EXEDIR"
 SectionEnd
