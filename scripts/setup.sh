@@ -45,9 +45,10 @@ packages=(
 
 # The Windows build: the MinGW-w64 cross compiler with POSIX threads, Wine to
 # run the Windows program and its tests, NSIS for the installer, Python to
-# pack the portable zip (and the installer's test to unpack it).
+# pack the portable zip (and the installer's test to unpack it), icoutils for
+# the test that reads the icon and version in the Windows programs.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix wine64 nsis python3
+  g++-mingw-w64-x86-64-posix wine64 nsis python3 icoutils
 )
 targets=()
 if [[ ${1:-} == --windows ]]; then
