@@ -50,9 +50,12 @@ void installLanguage(QCoreApplication& app, const QString& language)
     if (language == u"en")
         return;
     // Translators installed later are asked first: ours before Qt's.
+    // Qt's own texts come from a catalogue compiled into the program where
+    // there is one (Welsh, which Qt has none of; every language on Windows,
+    // where Qt has no folder of catalogues), else from Qt's folder.
     auto* qt = new QTranslator(&app);
     const QString qtName = QStringLiteral("qtbase_") + language;
-    if (qt->load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) || qt->load(qtName, Catalogues))
+    if (qt->load(qtName, Catalogues) || qt->load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(qt);
     auto* ours = new QTranslator(&app);
     if (ours->load(ourCatalogue(language)))

@@ -45,11 +45,13 @@ packages=(
 
 # The Windows build: the MinGW-w64 cross compiler with POSIX threads,
 # dpkg-source to unpack Debian's source of Qt, Wine to run the Windows
-# program and its tests, NSIS for the installer; libcups2, which Wine's print
-# system loads to find the printers of the print server (wine64 only
+# program and its tests, NSIS for the installer, Python to pack the portable
+# zip (and the installer's test to unpack it), icoutils for the test that
+# reads the icon and version in the Windows programs; libcups2, which Wine's
+# print system loads to find the printers of the print server (wine64 only
 # recommends it), for the Wine print test.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix dpkg-dev wine64 nsis libcups2
+  g++-mingw-w64-x86-64-posix dpkg-dev wine64 nsis python3 icoutils libcups2
 )
 targets=()
 if [[ ${1:-} == --windows ]]; then

@@ -12,6 +12,8 @@
 #
 # Arguments are the targets to build (all when none is given), e.g.
 #   bash scripts/windows.sh vodrin_simulation_core vodrin_charts_core tst_model
+# or "package": the installer build-windows/vodrin-<version>-setup.exe and the
+# portable build-windows/vodrin-<version>-windows.zip (docs/windows.md).
 #
 #   BUILD_DIR            the build for this machine (default build/)
 #   WINDOWS_BUILD_DIR    the Windows build (default build-windows/)
@@ -40,5 +42,8 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$here/tests/windows/wine.sh" >/dev/null
 
 targets=()
-for t in "$@"; do targets+=(--target "$t"); done
+for t in "$@"; do
+  [[ $t == package ]] && t=windows_package
+  targets+=(--target "$t")
+done
 cmake --build "$build" "${targets[@]}"

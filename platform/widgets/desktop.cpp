@@ -43,7 +43,13 @@ QByteArray platformFor(const Session& session)
 
 QtArguments::QtArguments(int argc, char** argv)
 {
+#ifdef Q_OS_WIN
+    // Windows has one platform, its own; a DISPLAY there (Wine passes its
+    // own on, and so does an X server for Windows) means nothing to Qt.
+    Session session{{}, qgetenv("QT_QPA_PLATFORM"), {}, {}};
+#else
     Session session{{}, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
+#endif
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             session.platformArgument = argv[i + 1];

@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# The installer as a school's technician uses it, under Wine in an X server of
+# its own, in a Wine prefix made afresh (a Windows that has never seen the
+# program):
+#   - "setup.exe /S" installs without a question: the program and its texts
+#     in Program Files, the shortcut in the Start menu of all users, the entry
+#     in Add or Remove Programs;
+#   - the installed program starts, its main window appears and Exit ends it
+#     with status 0;
+#   - "uninstall.exe /S" removes it: the files of drive C: and the machine's
+#     registry (HKLM\Software) are as they were before the installation;
+#   - the portable zip unpacks and its program starts and ends the same way.
+#
+#   test_installer.sh SETUP.exe PORTABLE.zip WORK_FOLDER
+set -euo pipefail
+setup="$(realpath "$1")"
+zip="$(realpath "$2")"
+work="$3"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+[[ -f $setup ]] || fail "no installer $setup: build it with scripts/windows.sh package"
+[[ -f $zip ]] || fail "no portable zip $zip: build it with scripts/windows.sh package"
+
+mkdir -p "$work"
+work="$(realpath "$work")"
+export VODRIN_WINEPREFIX="$work/prefix"
+export WINEPREFIX="$VODRIN_WINEPREFIX"
+export WINEDEBUG=-all
+wine() { bash "$here/wine.sh" "$@"; }
+# Debian's wine64 keeps the server beside Wine, off the PATH.
+server="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
+[[ -x $server ]] || fail "wineserver not found (Debian package wine64)"
+# What an earlier run left: its Wine server is ended before its prefix goes.
+if [[ -d $WINEPREFIX ]]; then
+    "$server" -k 2>/dev/null || true
+    timeout 30 "$server" -w 2>/dev/null || true
+fi
+find "$work" -mindepth 1 -delete
+# Windows' name of a file of this machine: Wine shows the whole file system
+# as drive Z:.
+winpath() { local p="Z:$1"; echo "${p//\//\\}"; }
+
+xvfb=""
+cleanup() {
+    "$server" -k 2>/dev/null || true
+    timeout 30 "$server" -w 2>/dev/null || true
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# An X server of the test's own: -displayfd picks a free display.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -dpi 96 -nolisten tcp -ac 3>"$work/displayfd" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for ((tries = 0; ; ++tries)); do
+    grep -qE '^[0-9]+$' "$work/displayfd" 2>/dev/null && break
+    ((tries < 200)) || fail "Xvfb did not start (see $work/xvfb.log)"
+    sleep 0.05
+done
+export DISPLAY=":$(tr -d '\n' <"$work/displayfd")"
+
+# Waits (at most a minute) until no Wine process of the prefix runs.
+settle() {
+    timeout 60 "$server" -w || fail "Wine's processes did not end: $*"
+}
+
+echo "Making a fresh Wine prefix"
+# Wine, making a prefix, now and then fails to load its own libraries
+# ("could not load kernel32.dll"); a second try in a new prefix succeeds.
+for attempt in 1 2; do
+    if wine wineboot --init >"$work/wineboot.log" 2>&1; then
+        settle "after making the prefix"
+        break
+    fi
+    ((attempt < 2)) || fail "wineboot failed twice (see $work/wineboot.log)"
+    echo "making the prefix failed, once more: $(tail -n1 "$work/wineboot.log")"
+    "$server" -k 2>/dev/null || true
+    timeout 30 "$server" -w 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+done
+
+# What Windows holds before the installation and after the uninstallation:
+# every file and folder of drive C: and the machine's registry.
+snapshot() {
+    (cd "$WINEPREFIX/drive_c" && find . -print | LC_ALL=C sort) >"$work/$1.files"
+    wine reg export 'HKLM\Software' "$(winpath "$work/$1.reg")" /y >/dev/null 2>&1 ||
+        fail "reg export of HKLM\\Software failed"
+    # Exported as UTF-16 text; compared as lines of UTF-8.
+    iconv -f UTF-16 -t UTF-8 "$work/$1.reg" | tr -d '\r' >"$work/$1.reg.txt"
+    settle "after the registry's export"
+}
+
+# Starts a vodrin.exe, waits for its main window, clicks Exit and expects
+# the program to end with status 0.
+run_and_exit() {
+    local exe="$1" pid wid status
+    wine "$exe" >"$work/vodrin.log" 2>&1 &
+    pid=$!
+    wid=""
+    for ((tries = 0; tries < 600; ++tries)); do
+        wid="$(xdotool search --name 'Vodrin Simulator' 2>/dev/null | head -n1 || true)"
+        [[ -n $wid ]] && break
+        kill -0 "$pid" 2>/dev/null || fail "$exe ended before its main window appeared (see $work/vodrin.log)"
+        sleep 0.1
+    done
+    [[ -n $wid ]] || fail "the main window of $exe did not appear"
+    sleep 1
+    # Exit is at 365,8 (99 x 41) inside the 569 x 323 of the main window.
+    # Where Wine draws the window's frame itself, the X window holds the
+    # frame around that; here, with no window manager, it is the inside.
+    local width height border top
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    width=$WIDTH height=$HEIGHT
+    border=$(((width - 569) / 2))
+    top=$((height - 323 - border))
+    ((border >= 0 && top >= 0)) || fail "the main window is $width x $height, smaller than 569 x 323"
+    xdotool mousemove --window "$wid" $((border + 414)) $((top + 28)) click 1
+    for ((tries = 0; tries < 300; ++tries)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$exe did not end when Exit was clicked"
+    status=0
+    wait "$pid" || status=$?
+    ((status == 0)) || fail "$exe ended with status $status"
+    echo "ok: $exe started, showed its main window and ended at Exit"
+}
+
+snapshot before
+
+echo "Installing: $(basename "$setup") /S"
+wine "$(winpath "$setup")" /S || fail "the installer ended with status $?"
+settle "after the installation"
+
+program_files="$WINEPREFIX/drive_c/Program Files/Vodrin"
+for file in vodrin.exe licence.txt readme.txt uninstall.exe; do
+    [[ -f "$program_files/$file" ]] || fail "not installed: C:\\Program Files\\Vodrin\\$file"
+done
+cmp -s "$program_files/vodrin.exe" <(python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read("Vodrin/vodrin.exe"))' "$zip") ||
+    fail "the installed vodrin.exe differs from the portable one"
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vodrin.lnk"
+[[ -f $shortcut ]] || fail "no shortcut Vodrin.lnk in the Start menu of all users"
+grep -aq 'vodrin.exe' "$shortcut" || fail "the Start menu's shortcut does not lead to vodrin.exe"
+echo "ok: the program, its texts, the uninstaller and the Start menu's shortcut are installed"
+
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vodrin'
+wine reg query "$key" /reg:64 | tr -d '\r' >"$work/uninstall-key.txt" 2>&1 ||
+    fail "no entry in Add or Remove Programs ($key)"
+expect_value() {
+    local name="$1" type="$2" value="$3"
+    grep -qE "^ +$name +$type +$value\$" "$work/uninstall-key.txt" ||
+        fail "Add or Remove Programs: $name is not $value: $(grep -E "^ +$name " "$work/uninstall-key.txt" || echo missing)"
+}
+expect_value DisplayName REG_SZ 'Vodrin'
+expect_value DisplayVersion REG_SZ '1\.0'
+expect_value Publisher REG_SZ 'Brenquist School Science Department'
+expect_value DisplayIcon REG_SZ '"C:\\Program Files\\Vodrin\\vodrin\.exe",0'
+expect_value UninstallString REG_SZ '"C:\\Program Files\\Vodrin\\uninstall\.exe"'
+expect_value QuietUninstallString REG_SZ '"C:\\Program Files\\Vodrin\\uninstall\.exe" /S'
+expect_value NoModify REG_DWORD '0x1'
+expect_value NoRepair REG_DWORD '0x1'
+# The program's size in KiB: some thousands.
+expect_value EstimatedSize REG_DWORD '0x[0-9a-f]{4,5}'
+echo "ok: Add or Remove Programs lists Vodrin 1.0 with its publisher, icon and silent uninstaller"
+
+run_and_exit 'C:\Program Files\Vodrin\vodrin.exe'
+settle "after the program ended"
+
+echo "Uninstalling: uninstall.exe /S"
+# The uninstaller copies itself to the temporary folder, starts the copy and
+# returns at once; the copy removes the program: wait for it.
+wine 'C:\Program Files\Vodrin\uninstall.exe' /S || fail "the uninstaller ended with status $?"
+settle "after the uninstallation"
+# That copy and its folder are removed when Windows next starts: start it.
+wine wineboot --restart >/dev/null 2>&1 || fail "Windows did not restart"
+settle "after the restart"
+
+snapshot after
+if ! diff -u "$work/before.files" "$work/after.files" >"$work/files.diff"; then
+    cat "$work/files.diff" >&2
+    fail "drive C: is not as it was before the installation"
+fi
+if ! diff -u "$work/before.reg.txt" "$work/after.reg.txt" >"$work/registry.diff"; then
+    cat "$work/registry.diff" >&2
+    fail "HKLM\\Software is not as it was before the installation"
+fi
+echo "ok: uninstalled, drive C: and HKLM\\Software are as they were"
+
+echo "The portable zip"
+mkdir -p "$work/portable"
+python3 -m zipfile -e "$zip" "$work/portable"
+run_and_exit "$(winpath "$work/portable/Vodrin/vodrin.exe")"
+echo "PASS"
