@@ -34,6 +34,8 @@ QByteArray platformFor(const Session& session)
         return session.platformArgument;
     if (!session.platformVariable.isEmpty())
         return {};
+    if (session.windows)
+        return "windows:fontengine=freetype";
     if (!session.x11Display.isEmpty())
         return session.waylandDisplay.isEmpty() ? QByteArray("xcb") : QByteArray("xcb;wayland");
     if (!session.waylandDisplay.isEmpty())
@@ -43,7 +45,12 @@ QByteArray platformFor(const Session& session)
 
 QtArguments::QtArguments(int argc, char** argv)
 {
-    Session session{{}, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
+#ifdef Q_OS_WIN
+    constexpr bool windows = true;
+#else
+    constexpr bool windows = false;
+#endif
+    Session session{{}, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), windows};
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             session.platformArgument = argv[i + 1];

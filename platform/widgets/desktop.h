@@ -25,9 +25,13 @@ struct Session {
     QByteArray platformVariable; // QT_QPA_PLATFORM
     QByteArray x11Display;       // DISPLAY
     QByteArray waylandDisplay;   // WAYLAND_DISPLAY
+    bool windows = false;        // the program runs on Windows (or Wine)
 };
 
-// The Qt platform to run on: the user's choice where there is one, else the
+// The Qt platform to run on: the user's choice where there is one; else on
+// Windows its own platform, drawing text with FreeType as on Linux (Windows'
+// own text engine would draw the same faces with other pixels; under Wine an
+// X server's DISPLAY is set too, but the program cannot talk to it); else the
 // X server where one is at hand (with Wayland to fall back on should it
 // refuse), else Wayland where it is at hand. Empty leaves the choice to Qt.
 QByteArray platformFor(const Session& session);

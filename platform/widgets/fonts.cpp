@@ -1,5 +1,8 @@
 #include "fonts.h"
 
+#include <QDirIterator>
+#include <QFontDatabase>
+
 QString familyOf(Face face)
 {
     switch (face) {
@@ -26,4 +29,19 @@ QFont uiFont(Face face, int pixels, bool bold, bool italic)
     if (face == Face::Tahoma)
         f.setStretch(QFont::SemiCondensed);
     return f;
+}
+
+QStringList installCarriedFaces()
+{
+    QStringList families;
+    // The files are compiled in under this folder only where the program
+    // carries them (see CMakeLists.txt).
+    QDirIterator files(QStringLiteral(":/vodrin/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
+    while (files.hasNext()) {
+        const int id = QFontDatabase::addApplicationFont(files.next());
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+            if (!families.contains(family))
+                families.append(family);
+    }
+    return families;
 }
