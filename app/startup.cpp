@@ -33,6 +33,7 @@ void prepareApplication(QApplication& app)
 {
     // One widget style everywhere, so the windows look as designed on every desktop.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Desktop::useStyleColours(app);
     // The faces the windows are drawn in, where the system has none of them.
     installCarriedFaces();
     app.setApplicationName(QString::fromLatin1(ApplicationTitle));

@@ -1,6 +1,8 @@
 #include "desktop.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QStyle>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -68,6 +70,13 @@ QtArguments::QtArguments(int argc, char** argv)
         m_values.push_back(s.data());
     m_count = int(m_values.size());
     m_values.push_back(nullptr);
+}
+
+void useStyleColours([[maybe_unused]] QApplication& app)
+{
+#ifdef Q_OS_WIN
+    app.setPalette(app.style()->standardPalette());
+#endif
 }
 
 bool programPlacesWindows()

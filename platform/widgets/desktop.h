@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+class QApplication;
 class QWidget;
 
 namespace Desktop {
@@ -49,6 +50,13 @@ private:
     std::vector<char*> m_values;
     int m_count = 0;
 };
+
+// The colours of the widget style the program draws its controls in
+// (Fusion's own), where the system would give its own: Windows' colours for
+// buttons and scroll bars would shade the style's gradients otherwise. On
+// Linux the palette of Qt's own desktop theme is that one already, and a
+// desktop's theme is left alone. Call it once the style is set.
+void useStyleColours(QApplication& app);
 
 // False where the compositor, not the program, places, stacks and raises
 // windows (Wayland).

@@ -22,7 +22,12 @@ QFont uiFont(Face face, int pixels, bool bold, bool italic)
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setItalic(italic);
-    f.setStyleStrategy(QFont::PreferAntialias);
+    // Smoothed in grey, hinted along the vertical only: what fontconfig
+    // chooses on Debian, said here so that Qt's FreeType on Windows (fully
+    // hinted, in colour where the system smooths its text for LCD screens)
+    // draws the same pixels.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     // Tahoma is a narrow face; DejaVu Sans is drawn on the wide proportions
     // of its sister Verdana, and set at full width it breaks the help
     // window's narrow labels in the middle of words.
