@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QApplication>
 
 QString familyOf(Face face)
 {
@@ -47,6 +48,18 @@ QStringList installCarriedFaces()
         for (const QString& family : QFontDatabase::applicationFontFamilies(id))
             if (!families.contains(family))
                 families.append(family);
+    }
+    // The font of the controls that name none, the error box's among them:
+    // the one Qt takes on a Debian desktop that names none either ("Sans
+    // Serif", 9 points, which fontconfig finds in DejaVu Sans), rather than
+    // the system's own. Set for the widgets, which drops the system's fonts
+    // for some of their classes (the message box's text, on Windows).
+    if (!families.isEmpty()) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(9);
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+        QApplication::setFont(font);
     }
     return families;
 }

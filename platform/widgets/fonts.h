@@ -17,7 +17,8 @@ QString familyOf(Face face);
 
 // Makes the faces the program carries inside itself known to Qt: on Windows,
 // which has none of them, the Liberation Sans and DejaVu Sans files the
-// Linux program draws with, built into the program. Where it carries none
+// Linux program draws with, built into the program; and makes the default
+// font of the controls the one of a Debian desktop. Where it carries none
 // (Linux, where the set-up installs them) it does nothing. Call it once the
 // application exists and before the first window is made, whose fonts are
 // matched when it is built. Returns the families it added.
