@@ -19,18 +19,18 @@ tabs=(47 154 260 345)
 
 # Where the client area of the window titled NAME is, "x y w h", in the
 # Linux program's screen (a window is its client area there) and in Wine's
-# (inside the frame Wine draws, of the size the Linux window has).
-declare -A size
+# (inside the frame Wine draws, of the size the Linux window has, which is
+# written down as KEY's size: this runs in $(...), whose variables are lost).
 client_of() {
-    local id
-    id="$(wait_window "$1")"
+    local key="$1" id
+    id="$(wait_window "$2")"
     if [[ $side == linux ]]; then
         local geometry
         geometry="$(window_geometry "$id")"
-        size[$1]="$(cut -d' ' -f3,4 <<<"$geometry")"
+        cut -d' ' -f3,4 <<<"$geometry" >"$ARTIFACTS/size-$key"
         echo "$geometry"
     else
-        client_geometry "$id" ${size[$1]}
+        client_geometry "$id" $(cat "$ARTIFACTS/size-$key")
     fi
 }
 
@@ -45,13 +45,27 @@ in_window() {
     read -r x y _ _ <<<"$1"
     click $((x + $2)) $((y + $3))
 }
+# Enter, with the pointer over the dialog: with no window manager the X
+# server gives the keys to the window under the pointer, and Wine takes them
+# for the window it is over, not for its active window, as Qt on Linux does.
+answer() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    xdotool mousemove --sync $((x + w / 2)) $((y + h / 2))
+    key Return
+    local tries=0
+    while [[ -n "$(program_window "${2:-Brenquist School}")" ]]; do
+        ((++tries > 50)) && fail "the dialog did not close with Enter"
+        sleep 0.1
+    done
+}
 steps() {
     local main chart
-    main="$(client_of 'Vodrin Simulator')"
+    main="$(client_of main 'Vodrin Simulator')"
     shoot main "$main"
     # Chart (466, 8, 100 x 41) brings the chart window forward.
     in_window "$main" 516 28
-    chart="$(client_of 'Graph Form')"
+    chart="$(client_of chart 'Graph Form')"
     shoot chart-0 "$chart"
     local tab
     for tab in 1 2 3; do
@@ -61,17 +75,19 @@ steps() {
     in_window "$chart" "${tabs[0]}" 17
     # Print (398, 2, 75 x 31) with no readings: not enough points.
     in_window "$chart" 435 17
-    shoot twit "$(client_of Twit)"
-    key Return
+    local box
+    box="$(client_of twit Twit)"
+    shoot twit "$box"
+    answer "$box" Twit
     # The Candle edit (the grid at 476, 1; the edit at 80, 104): 80, then
     # Tab to the Lamp edit and "1e", which is no number.
     in_window "$chart" $((476 + 80 + 20)) $((1 + 104 + 9))
     type_text 80
     key Tab
     type_text 1e
-    shoot error "$(client_of 'Brenquist School')"
-    key Return
-    sleep 0.5
+    box="$(client_of error 'Brenquist School')"
+    shoot error "$box"
+    answer "$box"
     shoot readings "$chart"
 }
 
@@ -89,13 +105,22 @@ start_wine_prefix
 start_windows_program "$exe"
 steps
 
-for name in main chart-0 chart-1 chart-2 chart-3 twit error readings; do
+# The bubbles in the main window's gas tube (56, 122, 39 x 76) rise on a
+# timer of their own, a frame every 833 ms: the two programs are seldom
+# caught at the same frame, and the tube is left out.
+same_pixels "$ARTIFACTS/wine-main.png" "$ARTIFACTS/linux-main.png" main "56 122 39 76"
+for name in chart-0 chart-1 chart-2 chart-3 twit error; do
     same_pixels "$ARTIFACTS/wine-$name.png" "$ARTIFACTS/linux-$name.png" "$name"
 done
+# The Lamp edit, which had the keyboard when the error box came, is left out:
+# as the box closes Windows gives the keyboard back to the chart window, and
+# the edit selects its text as it takes it; an X server with no window
+# manager gives it to no window, and the text stays as typed.
+same_pixels "$ARTIFACTS/wine-readings.png" "$ARTIFACTS/linux-readings.png" readings "$((476 + 78)) 126 62 22"
 
 # Esc back to the main window, then Exit (365, 8, 99 x 41).
 key Escape
-read -r x y _ _ <<<"$(client_of 'Vodrin Simulator')"
+read -r x y _ _ <<<"$(client_of main 'Vodrin Simulator')"
 click $((x + 414)) $((y + 28))
 status="$(wait_exit 20)"
 [[ "$status" == "0" ]] || fail "Exit ended the program with status '$status'"

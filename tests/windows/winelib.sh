@@ -14,13 +14,15 @@
 #   program_window NAME      X window id of the program's window whose title
 #                            contains NAME (the test's X server has only the
 #                            program's windows)
-#   client_geometry ID       "x y w h" of the client area of a window that
+#   client_geometry ID W H   "x y w h" of the W x H client area of a window that
 #                            Wine frames itself (no window manager): the
 #                            frame's borders are as wide left, right and
 #                            below; the title bar adds to the top
 #   crop SHOT "x y w h" OUT  cuts a rectangle out of a screenshot
-#   same_pixels A B NAME     fails unless the two pictures are the same, pixel
-#                            for pixel; keeps the difference as diff-NAME.png
+#   same_pixels A B NAME [MASK]   fails unless the two pictures are the same,
+#                            pixel for pixel, but for the rectangle MASK
+#                            ("x y w h") where one is given; keeps the
+#                            difference as diff-NAME.png
 source "$(dirname "${BASH_SOURCE[0]}")/../system/lib.sh"
 
 _wine_cleanup() {
@@ -117,8 +119,16 @@ crop() {
 }
 
 same_pixels() {
-    local differ
-    differ="$(compare -metric AE "$1" "$2" "$ARTIFACTS/diff-$3.png" 2>&1 || true)"
+    local differ a="$1" b="$2"
+    if [[ -n "${4:-}" ]]; then
+        local x y w h
+        read -r x y w h <<<"$4"
+        a="$ARTIFACTS/masked-$3-a.png"
+        b="$ARTIFACTS/masked-$3-b.png"
+        convert "$1" -fill magenta -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" "$a"
+        convert "$2" -fill magenta -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" "$b"
+    fi
+    differ="$(compare -metric AE "$a" "$b" "$ARTIFACTS/diff-$3.png" 2>&1 || true)"
     if [[ "$differ" != "0" ]]; then
         fail "$3: $differ pixels differ between the Windows and the Linux program (diff-$3.png, $1, $2)"
     fi
