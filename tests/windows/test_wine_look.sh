@@ -2,7 +2,7 @@
 # The Windows program under Wine looks as the Linux program does: the same
 # pupil's steps are taken in both, each in an X server of its own with no
 # window manager, and the client areas they show are compared pixel by pixel:
-# the main window; the chart window on each of its four tabs; "You do not
+# the main window; its Help; the chart window on each of its four tabs; "You do not
 # have enough points to print" after Print with no readings; the error box of
 # a refused reading ("1e"); the chart with the readings typed. Exit then ends
 # the Windows program with status 0. The pictures are kept in $ARTIFACTS,
@@ -21,12 +21,16 @@ tabs=(47 154 260 345)
 # Linux program's screen (a window is its client area there) and in Wine's
 # (inside the frame Wine draws, of the size the Linux window has, which is
 # written down as KEY's size: this runs in $(...), whose variables are lost).
+# A third argument, "w h", names the size of the part compared instead.
 client_of() {
     local key="$1" id
     id="$(wait_window "$2")"
     if [[ $side == linux ]]; then
         local geometry
         geometry="$(window_geometry "$id")"
+        if [[ -n "${3:-}" ]]; then
+            geometry="$(cut -d' ' -f1,2 <<<"$geometry") $3"
+        fi
         cut -d' ' -f3,4 <<<"$geometry" >"$ARTIFACTS/size-$key"
         echo "$geometry"
     else
@@ -52,7 +56,7 @@ answer() {
     local x y w h
     read -r x y w h <<<"$1"
     xdotool mousemove --sync $((x + w / 2)) $((y + h / 2))
-    key Return
+    key "${3:-Return}"
     local tries=0
     while [[ -n "$(program_window "${2:-Brenquist School}")" ]]; do
         ((++tries > 50)) && fail "the dialog did not close with Enter"
@@ -63,6 +67,15 @@ steps() {
     local main chart
     main="$(client_of main 'Vodrin Simulator')"
     shoot main "$main"
+    # Help (8, 275, 106 x 42): the advice, in the narrowed DejaVu Sans; Esc
+    # closes it. The dialog is designed by its outer size, 340 x 281: with no
+    # frame on Linux its client area is that large, inside Windows' frame it
+    # is the 332 x 254 its controls are laid out in, which are compared.
+    local box
+    in_window "$main" 61 296
+    box="$(client_of help HelpForm1 "332 254")"
+    shoot help "$box"
+    answer "$box" HelpForm1 Escape
     # Chart (466, 8, 100 x 41) brings the chart window forward.
     in_window "$main" 516 28
     chart="$(client_of chart 'Graph Form')"
@@ -75,7 +88,6 @@ steps() {
     in_window "$chart" "${tabs[0]}" 17
     # Print (398, 2, 75 x 31) with no readings: not enough points.
     in_window "$chart" 435 17
-    local box
     box="$(client_of twit Twit)"
     shoot twit "$box"
     answer "$box" Twit
@@ -100,6 +112,9 @@ wait "$PROGRAM_PID" 2>/dev/null || true
 unset PROGRAM_CHILD
 
 side=wine
+# An X server of its own; lib.sh would otherwise read the first one's number,
+# which its file holds until the new server has truncated it.
+rm -f "$ARTIFACTS/displayfd"
 start_x
 start_wine_prefix
 start_windows_program "$exe"
@@ -109,7 +124,7 @@ steps
 # timer of their own, a frame every 833 ms: the two programs are seldom
 # caught at the same frame, and the tube is left out.
 same_pixels "$ARTIFACTS/wine-main.png" "$ARTIFACTS/linux-main.png" main "56 122 39 76"
-for name in chart-0 chart-1 chart-2 chart-3 twit error; do
+for name in help chart-0 chart-1 chart-2 chart-3 twit error; do
     same_pixels "$ARTIFACTS/wine-$name.png" "$ARTIFACTS/linux-$name.png" "$name"
 done
 # The Lamp edit, which had the keyboard when the error box came, is left out:
@@ -124,4 +139,4 @@ read -r x y _ _ <<<"$(client_of main 'Vodrin Simulator')"
 click $((x + 414)) $((y + 28))
 status="$(wait_exit 20)"
 [[ "$status" == "0" ]] || fail "Exit ended the program with status '$status'"
-echo "PASS: under Wine the main window, the four charts, the two dialogs and the typed readings look as on Linux; Exit with status 0"
+echo "PASS: under Wine the main window, Help, the four charts, the two dialogs and the typed readings look as on Linux; Exit with status 0"
