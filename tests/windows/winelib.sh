@@ -29,14 +29,18 @@ _wine_cleanup() {
     # The program first (lib.sh), then Wine's server for the test's prefix,
     # which would otherwise linger for a few seconds after its last program.
     _cleanup
-    if [[ -n "${WINEPREFIX:-}" && -d "${WINEPREFIX:-}" ]]; then
+    # Only the test's own prefix: a WINEPREFIX the test was started with is
+    # the user's.
+    if [[ "${WINEPREFIX:-}" == "$ARTIFACTS/prefix" && -d "$WINEPREFIX" ]]; then
         wineserver -k 2>/dev/null || true
+        # Some hundred megabytes, and nothing to look at after a failure.
+        [[ -n "${VODRIN_WINE_KEEP_PREFIX:-}" ]] || rm -rf "$WINEPREFIX"
     fi
 }
 trap _wine_cleanup EXIT
 
-# Debian's wine64 puts wine64 on the path and keeps wineserver in Wine's own
-# folder.
+# Debian's wine64 alone puts no wine on the path: its programs are in
+# /usr/lib/wine.
 wine_program() {
     command -v wine || command -v wine64 || echo /usr/lib/wine/wine64
 }
