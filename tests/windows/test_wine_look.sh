@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Windows program under Wine looks as the Linux program does: the same
 # pupil's steps are taken in both, each in an X server of its own with no
-# window manager, and the client areas they show are compared pixel by pixel:
-# the main window; its Help; the chart window on each of its four tabs; "You do not
-# have enough points to print" after Print with no readings; the error box of
-# a refused reading ("1e"); the chart with the readings typed. Exit then ends
+# window manager, and the client areas they show are compared pixel by
+# pixel: the main window; its Help; the chart window on each of its four
+# tabs; "You do not have enough points to print" after Print with no
+# readings, its frame at its design place (249, 174); the error box of a
+# refused reading ("1e"); the chart with the readings typed. Exit then ends
 # the Windows program with status 0. The pictures are kept in $ARTIFACTS,
 # and where two differ, their difference as diff-NAME.png.
 #   test_wine_look.sh VODRIN_EXE LINUX_VODRIN
@@ -63,6 +64,14 @@ answer() {
         sleep 0.1
     done
 }
+# The outer frame of the window titled NAME is at "x y": without a window
+# manager a window on Linux is its client area, and under Wine its X window
+# is the whole frame.
+frame_at() {
+    local x y w h
+    read -r x y w h <<<"$(window_geometry "$(program_window "$1")")"
+    [[ "$x $y" == "$2" ]] || fail "$side: the frame of '$1' ($w x $h) is at $x $y, not at $2"
+}
 steps() {
     local main chart
     main="$(client_of main 'Vodrin Simulator')"
@@ -89,6 +98,7 @@ steps() {
     # Print (398, 2, 75 x 31) with no readings: not enough points.
     in_window "$chart" 435 17
     box="$(client_of twit Twit)"
+    frame_at Twit "249 174"
     shoot twit "$box"
     answer "$box" Twit
     # The Candle edit (the grid at 476, 1; the edit at 80, 104): 80, then
