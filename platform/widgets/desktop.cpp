@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QStyle>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>

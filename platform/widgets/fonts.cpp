@@ -1,8 +1,8 @@
 #include "fonts.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
-#include <QApplication>
 
 QString familyOf(Face face)
 {
