@@ -19,6 +19,7 @@
 #include "tzelbo.h"
 #include "desktop.h"
 #include "errorreport.h"
+#include "fonts.h"
 #include "windowplacement.h"
 
 #include <QApplication>
@@ -32,6 +33,9 @@ void prepareApplication(QApplication& app)
 {
     // One widget style everywhere, so the windows look as designed on every desktop.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Desktop::useStyleColours(app);
+    // The faces the windows are drawn in, where the system has none of them.
+    installCarriedFaces();
     app.setApplicationName(QString::fromLatin1(ApplicationTitle));
     // The name of the desktop entry, which a Wayland desktop takes for the
     // windows' application id, and a dock for the program's icon and name.

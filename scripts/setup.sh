@@ -6,7 +6,7 @@
 # With --windows it also installs what the Windows build needs
 # (scripts/windows.sh), which the plain setup leaves out, and builds only what
 # that build takes from this one: the tools that render the pictures and the
-# icon.
+# icon, and the program, which the Wine tests compare the Windows program with.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -56,7 +56,7 @@ windows_packages=(
 targets=()
 if [[ ${1:-} == --windows ]]; then
   packages+=("${windows_packages[@]}")
-  targets=(--target render_drawings rendericon)
+  targets=(--target render_drawings rendericon vodrin)
 fi
 
 missing=()

@@ -3,12 +3,15 @@
 #   1. the packages, and the tools of the build for this machine that render
 #      the pictures and the icon when the program is built
 #      (scripts/setup.sh --windows): they need Qt SVG, which the Windows Qt
-#      has not, and they run here, not on Windows;
+#      has not, and they run here, not on Windows; and the program for this
+#      machine, which the Wine tests compare the Windows program with;
 #   2. Qt for Windows, built once from Debian's source into a cache outside
 #      the repository (scripts/windows-qt.sh);
 #   3. the program and the tests of its parts without widgets, cross-built
 #      against that Qt into build-windows/; the tests run under Wine
-#      (tests/windows/wine.sh) with: ctest --test-dir build-windows
+#      (tests/windows/wine.sh) with: ctest --test-dir build-windows; the
+#      Windows program run as a pupil runs it, beside the Linux program, with:
+#      ctest --test-dir build-windows -L wine (tests/windows/)
 #
 # Arguments are the targets to build (all when none is given), e.g.
 #   bash scripts/windows.sh vodrin_simulation_core vodrin_charts_core tst_model

@@ -460,20 +460,35 @@ void TestPlatform::displayServerChosen_data()
     QTest::addColumn<QByteArray>("variable");
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<bool>("windows");
     QTest::addColumn<QByteArray>("platform");
-    QTest::newRow("X session") << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("xcb");
+    QTest::newRow("X session") << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray() << false
+                               << QByteArray("xcb");
     QTest::newRow("Wayland session with XWayland: X, Wayland should X refuse")
-        << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland only") << QByteArray() << QByteArray() << QByteArray() << QByteArray("wayland-0")
+        << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << false
+        << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland only") << QByteArray() << QByteArray() << QByteArray() << QByteArray("wayland-0") << false
                                   << QByteArray("wayland");
     QTest::newRow("user's QT_QPA_PLATFORM: left to Qt, which reads it")
-        << QByteArray() << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << QByteArray();
+        << QByteArray() << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << false
+        << QByteArray();
     QTest::newRow("user's -platform") << QByteArray("wayland") << QByteArray() << QByteArray(":0")
-                                      << QByteArray("wayland-0") << QByteArray("wayland");
+                                      << QByteArray("wayland-0") << false << QByteArray("wayland");
     QTest::newRow("-platform over QT_QPA_PLATFORM") << QByteArray("xcb") << QByteArray("wayland") << QByteArray()
-                                                     << QByteArray("wayland-0") << QByteArray("xcb");
+                                                     << QByteArray("wayland-0") << false << QByteArray("xcb");
     QTest::newRow("no display server: left to Qt") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
-                                                   << QByteArray();
+                                                   << false << QByteArray();
+    QTest::newRow("Windows: its own platform, text drawn by FreeType")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray() << true
+        << QByteArray("windows:fontengine=freetype");
+    QTest::newRow("Wine: X's DISPLAY set, still Windows' platform")
+        << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray() << true
+        << QByteArray("windows:fontengine=freetype");
+    QTest::newRow("Windows, user's -platform") << QByteArray("windows") << QByteArray() << QByteArray()
+                                               << QByteArray() << true << QByteArray("windows");
+    QTest::newRow("Windows, user's QT_QPA_PLATFORM: left to Qt")
+        << QByteArray() << QByteArray("windows:fontengine=gdi") << QByteArray() << QByteArray() << true
+        << QByteArray();
 }
 
 void TestPlatform::displayServerChosen()
@@ -482,8 +497,9 @@ void TestPlatform::displayServerChosen()
     QFETCH(QByteArray, variable);
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, waylandDisplay);
+    QFETCH(bool, windows);
     QFETCH(QByteArray, platform);
-    QCOMPARE(Desktop::platformFor({argument, variable, display, waylandDisplay}), platform);
+    QCOMPARE(Desktop::platformFor({argument, variable, display, waylandDisplay, windows}), platform);
 }
 
 void TestPlatform::qtToldOnlyThePlatformAndName()

@@ -1,7 +1,9 @@
 #include "desktop.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -34,6 +36,8 @@ QByteArray platformFor(const Session& session)
         return session.platformArgument;
     if (!session.platformVariable.isEmpty())
         return {};
+    if (session.windows)
+        return "windows:fontengine=freetype";
     if (!session.x11Display.isEmpty())
         return session.waylandDisplay.isEmpty() ? QByteArray("xcb") : QByteArray("xcb;wayland");
     if (!session.waylandDisplay.isEmpty())
@@ -44,12 +48,11 @@ QByteArray platformFor(const Session& session)
 QtArguments::QtArguments(int argc, char** argv)
 {
 #ifdef Q_OS_WIN
-    // Windows has one platform, its own; a DISPLAY there (Wine passes its
-    // own on, and so does an X server for Windows) means nothing to Qt.
-    Session session{{}, qgetenv("QT_QPA_PLATFORM"), {}, {}};
+    constexpr bool windows = true;
 #else
-    Session session{{}, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
+    constexpr bool windows = false;
 #endif
+    Session session{{}, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), windows};
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             session.platformArgument = argv[i + 1];
@@ -67,6 +70,13 @@ QtArguments::QtArguments(int argc, char** argv)
         m_values.push_back(s.data());
     m_count = int(m_values.size());
     m_values.push_back(nullptr);
+}
+
+void useStyleColours([[maybe_unused]] QApplication& app)
+{
+#ifdef Q_OS_WIN
+    app.setPalette(app.style()->standardPalette());
+#endif
 }
 
 bool programPlacesWindows()

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+class QApplication;
 class QWidget;
 
 namespace Desktop {
@@ -25,9 +26,13 @@ struct Session {
     QByteArray platformVariable; // QT_QPA_PLATFORM
     QByteArray x11Display;       // DISPLAY
     QByteArray waylandDisplay;   // WAYLAND_DISPLAY
+    bool windows = false;        // the program runs on Windows (or Wine)
 };
 
-// The Qt platform to run on: the user's choice where there is one, else the
+// The Qt platform to run on: the user's choice where there is one; else on
+// Windows its own platform, drawing text with FreeType as on Linux (Windows'
+// own text engine would draw the same faces with other pixels; under Wine an
+// X server's DISPLAY is set too, but the program cannot talk to it); else the
 // X server where one is at hand (with Wayland to fall back on should it
 // refuse), else Wayland where it is at hand. Empty leaves the choice to Qt.
 QByteArray platformFor(const Session& session);
@@ -45,6 +50,13 @@ private:
     std::vector<char*> m_values;
     int m_count = 0;
 };
+
+// The colours of the widget style the program draws its controls in
+// (Fusion's own), where the system would give its own: Windows' colours for
+// buttons and scroll bars would shade the style's gradients otherwise. On
+// Linux the palette of Qt's own desktop theme is that one already, and a
+// desktop's theme is left alone. Call it once the style is set.
+void useStyleColours(QApplication& app);
 
 // False where the compositor, not the program, places, stacks and raises
 // windows (Wayland).

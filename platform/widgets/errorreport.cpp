@@ -3,8 +3,10 @@
 #include "desktop.h"
 #include "errors.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QStyle>
 
 #include <string_view>
 
@@ -22,6 +24,11 @@ void showErrorBox(const QString& message)
     QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorBox", ApplicationTitle),
                     errorBoxText(message), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // Its OK button shows the style's tick, as Qt shows it on a Linux
+    // desktop; Windows' dialog buttons have none, and the box would look
+    // otherwise there.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok); ok && ok->icon().isNull())
+        ok->setIcon(box.style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ok));
     // Minimised where nothing could bring it back, the box is shown anew
     // at once, as the dialogs are: it holds every other window still.
     bool showAnew = false;

@@ -8,6 +8,50 @@
 #include <QWindow>
 
 #include <functional>
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+// Qt takes a border as wide as Windows' resizing border, at the left, right
+// and bottom of every framed window, to be outside the frame: on Windows 10
+// and later that border is invisible, and a frame placed at the screen's
+// corner is the frame a pupil sees. Wine, which reports itself as Windows 10,
+// draws every pixel of its frames, so there Qt's frame is narrower than the
+// one on screen and a window placed at the corner stood 4 pixels off it. Under
+// Wine the frame is therefore the whole window outside its client area.
+bool underWine()
+{
+    static const bool wine =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+std::optional<QMargins> drawnFrame(QWidget* window)
+{
+    if (!underWine())
+        return std::nullopt;
+    const HWND hwnd = reinterpret_cast<HWND>(window->winId());
+    RECT outer;
+    RECT client;
+    POINT origin{0, 0};
+    if (!GetWindowRect(hwnd, &outer) || !GetClientRect(hwnd, &client) || !ClientToScreen(hwnd, &origin))
+        return std::nullopt;
+    return QMargins(int(origin.x - outer.left), int(origin.y - outer.top), int(outer.right - origin.x - client.right),
+                    int(outer.bottom - origin.y - client.bottom));
+}
+#else
+std::optional<QMargins> drawnFrame(QWidget*)
+{
+    return std::nullopt;
+}
+#endif
+
+} // namespace
 
 namespace WindowPlacement {
 
@@ -24,6 +68,8 @@ QMargins extents(QWidget* window)
         return {};
     if (const auto told = X11WindowManager::frameExtents(window))
         return *told;
+    if (const auto drawn = drawnFrame(window))
+        return *drawn;
     return handle->frameMargins();
 }
 
