@@ -2,14 +2,14 @@
 # The installer as a school's technician uses it, under Wine in an X server of
 # its own, in a Wine prefix made afresh (a Windows that has never seen the
 # program):
+#   - the portable zip unpacks and its program starts and ends at Exit;
 #   - "setup.exe /S" installs without a question: the program and its texts
 #     in Program Files, the shortcut in the Start menu of all users, the entry
 #     in Add or Remove Programs;
 #   - the installed program starts, its main window appears and Exit ends it
 #     with status 0;
 #   - "uninstall.exe /S" removes it: the files of drive C: and the machine's
-#     registry (HKLM\Software) are as they were before the installation;
-#   - the portable zip unpacks and its program starts and ends the same way.
+#     registry (HKLM\Software) are as they were before the installation.
 #
 #   test_installer.sh SETUP.exe PORTABLE.zip WORK_FOLDER
 set -euo pipefail
@@ -130,6 +130,14 @@ run_and_exit() {
     echo "ok: $exe started, showed its main window and ended at Exit"
 }
 
+echo "The portable zip"
+mkdir -p "$work/portable"
+python3 -m zipfile -e "$zip" "$work/portable"
+run_and_exit "$(winpath "$work/portable/Vodrin/vodrin.exe")"
+
+# The portable program ran first, so whatever Wine itself records the first
+# time a program draws (its display's settings under HKLM\Software) is in
+# the snapshot too: what the installation leaves is the installer's alone.
 snapshot before
 
 echo "Installing: $(basename "$setup") /S"
@@ -190,8 +198,4 @@ if ! diff -u "$work/before.reg.txt" "$work/after.reg.txt" >"$work/registry.diff"
 fi
 echo "ok: uninstalled, drive C: and HKLM\\Software are as they were"
 
-echo "The portable zip"
-mkdir -p "$work/portable"
-python3 -m zipfile -e "$zip" "$work/portable"
-run_and_exit "$(winpath "$work/portable/Vodrin/vodrin.exe")"
 echo "PASS"
