@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -32,7 +33,7 @@ ServerWait::ServerWait(const Work& work, std::chrono::milliseconds bound)
 {
     m_shared->work = work;
     m_shared->waiting = this;
-    m_thread = std::thread([shared = m_shared] {
+    m_thread = QThread::create([shared = m_shared] {
         shared->work(shared->stop);
         const std::lock_guard lock(shared->mutex);
         shared->done = true;
@@ -40,22 +41,24 @@ ServerWait::ServerWait(const Work& work, std::chrono::milliseconds bound)
         if (ServerWait* wait = shared->waiting)
             QMetaObject::invokeMethod(wait, [wait] { wait->workEnded(); }, Qt::QueuedConnection);
     });
+    m_thread->start();
 }
 
 ServerWait::~ServerWait()
 {
-    bool done;
     {
         const std::lock_guard lock(m_shared->mutex);
         m_shared->waiting = nullptr;
-        done = m_shared->done;
+        if (!m_shared->done) {
+            // Left to itself: the thread goes once the work has ended. It
+            // cannot end before this is said, as it needs the lock to end.
+            m_shared->stop = true;
+            QObject::connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+            return;
+        }
     }
-    if (done) {
-        m_thread.join();
-    } else {
-        m_shared->stop = true;
-        m_thread.detach();
-    }
+    m_thread->wait();
+    delete m_thread;
 }
 
 void ServerWait::workEnded()

@@ -18,7 +18,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
+
+class QThread;
 
 class ServerWait : public QObject {
     Q_OBJECT
@@ -46,7 +47,12 @@ private:
     void finish(bool inTime);
 
     std::shared_ptr<Shared> m_shared;
-    std::thread m_thread;
+    // A QThread, not a std::thread: the work may draw text (a page for
+    // Windows' printer), and Qt keeps fonts per thread. A QThread lets them
+    // go on its own thread as it ends; Qt on Windows lets go of a foreign
+    // thread's fonts from another thread, after that thread is gone, and
+    // freed the same FreeType faces twice.
+    QThread* m_thread = nullptr;
     bool m_pastBound = false;
     bool m_over = false;
     bool m_inTime = false;
