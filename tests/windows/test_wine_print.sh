@@ -93,6 +93,10 @@ start_windows_program() {
 }
 
 stop_windows_program() {
+    # Wine says so in the program's output when the program crashed, even
+    # where the page came out first.
+    ! grep -q "Unhandled" "$ARTIFACTS"/program-*.log ||
+        fail "the program crashed: $(grep -h "Unhandled" "$ARTIFACTS"/program-*.log | head -n1)"
     kill "$PROGRAM_PID" 2>/dev/null || true
     wait "$PROGRAM_PID" 2>/dev/null || true
     "$wineserver" -k 2>/dev/null || true
