@@ -4,73 +4,31 @@
 # relative to it, with letters beyond ASCII and spaces in the folder's and
 # the file's names, saves the chart's picture there.
 #   test_wine_save.sh VODRIN_EXE
-here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/../system/lib.sh"
+source "$(dirname "$0")/winelib.sh"
 
 command -v xclip >/dev/null || fail "xclip is missing (scripts/setup.sh installs it)"
 exe="$1"
-wine=/usr/lib/wine/wine64
-command -v wine64 >/dev/null && wine="$(command -v wine64)"
-wineserver=/usr/lib/wine/wineserver
-command -v wineserver >/dev/null && wineserver="$(command -v wineserver)"
-
-_wine_cleanup() {
-    _cleanup
-    if [[ -n "${WINEPREFIX:-}" && -d "$WINEPREFIX" ]]; then
-        "$wineserver" -k 2>/dev/null || true
-        "$wineserver" -w 2>/dev/null || true
-        rm -rf "$WINEPREFIX" "$HOME"
-    fi
-}
-trap _wine_cleanup EXIT
 start_x
 
-# A home and a prefix of the test's own: Wine links the prefix's Documents
-# folder into the home, and nothing lands in the user's.
+# A home of the test's own: Wine links the prefix's Documents folder into
+# the home, and nothing lands in the user's.
 export HOME="$ARTIFACTS/home"
 mkdir -p "$HOME"
-export WINEPREFIX="$ARTIFACTS/prefix"
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="mscoree,mshtml="
-"$wine" wineboot -i >"$ARTIFACTS/wineboot.log" 2>&1 || fail "Wine could not make its prefix (see $ARTIFACTS/wineboot.log)"
-"$wineserver" -w
+start_wine_prefix
 documents="$WINEPREFIX/drive_c/users/$(id -un)/Documents"
 [[ -d "$documents" ]] || fail "the prefix has no Documents folder"
 folder="Ćwiczenie łódź"
 mkdir -p "$documents/$folder"
 
-program_window() {
-    xdotool search --all --onlyvisible --name "$1" 2>/dev/null | head -n1 || true
-}
-
-# Qt's Windows platform with its text drawn by FreeType: named, since Wine
-# hands the X display's variable on to the program.
-"$wine" "$exe" -platform windows:fontengine=freetype >"$ARTIFACTS/program.log" 2>&1 &
-PROGRAM_PID=$!
-_pids+=("$PROGRAM_PID")
-tries=0
-until main="$(program_window 'Vodrin Simulator')" && [[ -n "$main" ]]; do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended at its start (see $ARTIFACTS/program.log)"
-    ((++tries > 600)) && fail "the main window did not appear"
-    sleep 0.1
-done
-sleep 1
-# Where Wine draws the frames itself, the client area is inside the X
-# window, below the title bar; else the X window is the client area.
-client_origin() {
-    local x y w h border
-    read -r x y w h <<<"$(window_geometry "$1")"
-    border=$(((w - $2) / 2))
-    echo "$((x + border)) $((y + h - border - $3))"
-}
-read -r mx my <<<"$(client_origin "$main" 569 323)"
+start_windows_program "$exe"
+read -r mx my _ <<<"$(client_geometry "$(program_window 'Vodrin Simulator')" 569 323)"
 click $((mx + 516)) $((my + 28)) # Chart
 tries=0
 until chart="$(program_window 'Graph Form')" && [[ -n "$chart" ]]; do
     ((++tries > 50)) && fail "the chart window is not on screen"
     sleep 0.1
 done
-read -r gx gy <<<"$(client_origin "$chart" 632 389)"
+read -r gx gy _ <<<"$(client_geometry "$chart" 632 389)"
 
 # Candle 80, white 30.
 at 580 114
