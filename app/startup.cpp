@@ -73,9 +73,10 @@ void createWindows()
     Setit = new TSetit;
     AboutBox = new TAboutBox;
     // Neither offers to minimise or maximise; where the desktop does so
-    // anyway, they are brought back.
-    Desktop::keepInReach(Forms::Display);
-    Desktop::keepInReach(GForm);
+    // anyway, a maximised one goes back to its size and a minimised one can
+    // always be brought back.
+    Desktop::keepWindowInReach(Forms::Display);
+    Desktop::keepWindowInReach(GForm);
 }
 
 void destroyWindows()

@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include "x11windowmanager.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -24,6 +26,39 @@ void showAnew(QWidget* window)
     window->hide();
     window->show();
     window->setProperty(Reappearing, QVariant());
+}
+
+// Out of the task bar, in front and with the keyboard. A window manager
+// takes a minimised window off the screen; the program's mapping it again is
+// the request to bring it back, and Qt sends the request for the keyboard
+// once the window is on screen again.
+void restore(QWidget* window)
+{
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+}
+
+// Calls minimised when the window gets minimised while it is on screen, and
+// puts it back to its size when it gets maximised: none of the windows has
+// room for more than its design size.
+void watchStates(QWidget* window, std::function<void()> minimised)
+{
+    window->winId();
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        return;
+    QObject::connect(handle, &QWindow::windowStateChanged, window, [window, minimised](Qt::WindowState state) {
+        // Acted on once Qt has done with the event that changed it.
+        if (state == Qt::WindowMinimized)
+            QTimer::singleShot(0, window, [window, minimised] {
+                if (window->isVisible() && window->windowHandle()->windowState() == Qt::WindowMinimized)
+                    minimised();
+            });
+        else if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
+            QTimer::singleShot(0, window, [window] { window->setWindowState(Qt::WindowNoState); });
+    });
 }
 
 } // namespace
@@ -91,33 +126,31 @@ void bringForward(QWidget* window)
     if (window->isVisible() && !programPlacesWindows())
         showAnew(window);
     window->show();
-    window->raise();
-    window->activateWindow();
+    restore(window);
 }
 
-void keepInReach(QWidget* window, std::function<void()> again)
+void keepDialogInReach(QWidget* dialog, std::function<void()> showAgain)
 {
-    if (programPlacesWindows())
-        return;
-    window->winId();
-    QWindow* handle = window->windowHandle();
-    if (!handle)
-        return;
-    if (!again)
-        again = [window] { showAnew(window); };
-    QObject::connect(handle, &QWindow::windowStateChanged, window, [window, again](Qt::WindowState state) {
-        // Acted on once Qt has done with the title bar's click.
-        if (state == Qt::WindowMinimized)
-            QTimer::singleShot(0, window, [window, again] {
-                if (!window->isVisible())
-                    return;
-                // Shown anew in the normal state, or the new surface would
-                // be minimised again as it appears.
-                window->windowHandle()->setWindowState(Qt::WindowNoState);
-                again();
-            });
-        else if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
-            QTimer::singleShot(0, window, [window] { window->setWindowState(Qt::WindowNoState); });
+    X11WindowManager::keepModalInFront();
+    watchStates(dialog, [dialog, showAgain = std::move(showAgain)] {
+        if (programPlacesWindows()) {
+            restore(dialog);
+            return;
+        }
+        // Shown anew in the normal state, or the new surface would be
+        // minimised again as it appears.
+        dialog->windowHandle()->setWindowState(Qt::WindowNoState);
+        showAgain();
+    });
+}
+
+void keepWindowInReach(QWidget* window)
+{
+    watchStates(window, [window] {
+        if (programPlacesWindows())
+            return;
+        window->windowHandle()->setWindowState(Qt::WindowNoState);
+        showAnew(window);
     });
 }
 

@@ -62,22 +62,29 @@ void useStyleColours(QApplication& app);
 // windows (Wayland).
 bool programPlacesWindows();
 
-// Shows the window, brings it to the front and gives it the keyboard. Where
-// the program cannot raise a window, one already on screen is shown anew,
-// which puts it in front, also when it was minimised.
+// Shows the window, brings it to the front and gives it the keyboard, also
+// when it was minimised. Where the program cannot raise a window, one already
+// on screen is shown anew, which puts it in front, also when it was minimised.
 void bringForward(QWidget* window);
 
-// Where the program cannot stop its windows from being minimised or
-// maximised, a window that is minimised is shown anew at once, and one that
-// is maximised goes back to its size. A window without a minimise box would
-// otherwise be lost to a pupil with no task bar to bring it back. Call it
-// once the window exists; does nothing on X11, where the window manager
-// follows the title-bar buttons the program asks for. showAnew does the
-// showing anew where hiding and showing the window will not do (a modal
-// dialog, whose hiding ends its loop).
-void keepInReach(QWidget* window, std::function<void()> showAnew = {});
+// A modal dialog (or the error box) that gets minimised, by a title-bar
+// button, a task bar or a request, comes back at once, in front and with the
+// keyboard: out of sight it would hold every other window still with nothing
+// to answer. On X11 it is brought out of the task bar where it stood; where
+// the program cannot raise a window (Wayland), showAnew shows it anew (a
+// modal dialog's hiding ends its loop, so plain hiding and showing will not
+// do). One that gets maximised goes back to its size. Call it once the
+// dialog exists.
+void keepDialogInReach(QWidget* dialog, std::function<void()> showAnew);
 
-// True while a window is shown anew by bringForward() or keepInReach(): for
+// The main and chart windows: one that gets maximised goes back to its size.
+// On X11 one that gets minimised stays in the task bar until the pupil brings
+// it back, there or with Vodrin or Chart (bringForward); where the program
+// cannot bring a window back (Wayland), it is shown anew at once. Call it
+// once the window exists.
+void keepWindowInReach(QWidget* window);
+
+// True while a window is shown anew by bringForward() or keepWindowInReach(): for
 // the pupil the window never went away, so its show handlers do not run.
 bool reappearing(const QWidget* window);
 

@@ -29,10 +29,11 @@ void showErrorBox(const QString& message)
     // otherwise there.
     if (QAbstractButton* ok = box.button(QMessageBox::Ok); ok && ok->icon().isNull())
         ok->setIcon(box.style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ok));
-    // Minimised where nothing could bring it back, the box is shown anew
-    // at once, as the dialogs are: it holds every other window still.
+    // Minimised, the box comes back at once, as the dialogs do: it holds
+    // every other window still. Where it has to be shown anew, its loop
+    // ends and is run again.
     bool showAnew = false;
-    Desktop::keepInReach(&box, [&box, &showAnew] {
+    Desktop::keepDialogInReach(&box, [&box, &showAnew] {
         showAnew = true;
         box.hide();
     });

@@ -78,7 +78,7 @@ int ModalDialog::showModal()
     m_shownBefore = true;
     if (!m_keptInReach) {
         m_keptInReach = true;
-        Desktop::keepInReach(this, [this] {
+        Desktop::keepDialogInReach(this, [this] {
             m_showingAnew = true;
             hide();
         });
@@ -139,15 +139,17 @@ void ModalDialog::fitOuterSize()
                .expandedTo(m_designClientSize));
 }
 
-void ModalDialog::hideEvent(QHideEvent* event)
+void ModalDialog::setVisible(bool visible)
 {
-    if (!event->spontaneous())
-    {
+    // The place is read off the screen while the dialog is still on it: as
+    // it goes, the window manager takes its frame away and may leave the
+    // window anywhere.
+    if (!visible && isVisible()) {
         m_fittingOuterSize = false;
         m_lastPosition = WindowPlacement::framePosition(this);
         m_lastSize = size();
     }
-    QDialog::hideEvent(event);
+    QDialog::setVisible(visible);
 }
 
 void ModalDialog::keyPressEvent(QKeyEvent* event)

@@ -6,9 +6,11 @@
 // parent at every showing unless it was moved by the program. Ours open the
 // first time at their design place (a screen position, or centred on the
 // screen) and afterwards reopen exactly where, and as large as, the pupil left
-// them. Where the desktop offers to minimise them anyway (Qt's own title
-// bars on Wayland), a minimised dialog is shown again at once: out of sight
-// it would leave the pupil a program that takes no input.
+// them: the place is read off the screen as the dialog closes, frame and
+// all, the way it is given when the dialog opens again. Where the desktop
+// offers to minimise them anyway (kwin's title bars, a task bar, Qt's own
+// title bars on Wayland), a minimised dialog comes back at once: out of
+// sight it would leave the pupil a program that takes no input.
 
 #include <QDialog>
 #include <QPoint>
@@ -54,13 +56,14 @@ public:
     // Shows the dialog modally; returns when it is closed.
     int showModal();
 
+    void setVisible(bool visible) override;
+
     // Esc clicks the cancel button. A dialog without one ignores Esc, where a
     // QDialog would close itself.
     void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

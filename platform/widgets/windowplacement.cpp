@@ -87,10 +87,18 @@ void place(QWidget* window, const std::function<QPoint(QMargins)>& topLeft)
     const QMargins frame = extents(window);
     const QRect client(topLeft(frame) + QPoint(frame.left(), frame.top()), window->size());
     window->setGeometry(client);
-    // QWidget leaves a window it believes is already there alone, and the
-    // window manager would then choose the place itself; this says it is
-    // the program's.
-    window->windowHandle()->setGeometry(client);
+    if (X11WindowManager::frameUntold(window)) {
+        // A window manager that tells the frame only once it has framed the
+        // window is asked to put the frame's corner at the place itself (the
+        // window's position taken as its frame's), so that the window is
+        // not seen elsewhere first.
+        window->windowHandle()->setFramePosition(client.topLeft());
+    } else {
+        // QWidget leaves a window it believes is already there alone, and
+        // the window manager would then choose the place itself; this says
+        // it is the program's.
+        window->windowHandle()->setGeometry(client);
+    }
     X11WindowManager::watchFrame(window, topLeft, frame);
 }
 
@@ -109,7 +117,8 @@ void placeFrameCentred(QWidget* window)
 QPoint framePosition(QWidget* window)
 {
     const QMargins frame = extents(window);
-    return window->geometry().topLeft() - QPoint(frame.left(), frame.top());
+    const QPoint client = X11WindowManager::clientOrigin(window).value_or(window->geometry().topLeft());
+    return client - QPoint(frame.left(), frame.top());
 }
 
 QPoint centredOnScreen(QWidget* window)

@@ -54,9 +54,11 @@ void placeFrame(QWidget* window, QPoint topLeft);
 // screen (halves rounded down).
 void placeFrameCentred(QWidget* window);
 
-// Where the top-left corner of the window's outer frame is now. Unlike
-// QWidget::pos(), it does not depend on Qt having caught up with a frame the
-// window manager changed after mapping the window.
+// Where the top-left corner of the window's outer frame is now, in the terms
+// placeFrame() takes: the client area where it stands on the screen (on X11
+// as the X server has it, not as Qt last heard of it) less the frame.
+// Unlike QWidget::pos(), it does not depend on Qt having caught up with a
+// frame the window manager changed after mapping the window.
 QPoint framePosition(QWidget* window);
 
 // The top-left corner of the frame that centres the whole window, frame

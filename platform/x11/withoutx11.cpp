@@ -11,9 +11,21 @@ std::optional<QMargins> frameExtents(QWidget*)
     return std::nullopt;
 }
 
+bool frameUntold(QWidget*)
+{
+    return false;
+}
+
 void askForFrame(QWidget*) {}
 
 void watchFrame(QWidget*, std::function<QPoint(QMargins)>, QMargins) {}
+
+void keepModalInFront() {}
+
+std::optional<QPoint> clientOrigin(QWidget*)
+{
+    return std::nullopt;
+}
 
 } // namespace X11WindowManager
 

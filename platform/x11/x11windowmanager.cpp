@@ -1,6 +1,7 @@
 #include "x11windowmanager.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
@@ -110,6 +111,7 @@ public:
     }
 
     bool valid() const { return m_root != XCB_WINDOW_NONE; }
+    xcb_window_t root() const { return m_root; }
 
 private:
     xcb_connection_t* m_c;
@@ -157,23 +159,43 @@ QMargins trusted(QMargins told, int kind)
     return seen.empty() ? told : seen.begin()->second;
 }
 
+// Windows whose frame the window manager did not tell when last asked.
+std::set<xcb_window_t>& untold()
+{
+    static std::set<xcb_window_t> windows;
+    return windows;
+}
+
+// A window manager that let the question go unanswered once (fluxbox tells
+// a frame only once it has framed the window) is not waited for again.
+bool& answersLate()
+{
+    static bool late = false;
+    return late;
+}
+
 QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window, int kind)
 {
+    untold().erase(window);
     const X11 x(connection, window);
     if (!x.valid() || !x.windowManagerRuns())
         return {};
     const xcb_atom_t extents = x.atom("_NET_FRAME_EXTENTS");
     if (const auto known = x.frameExtents(extents))
         return trusted(*known, kind);
-    if (!askX11(x))
-        return {};
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < AnswerWaitMs) {
-        if (const auto answer = x.frameExtents(extents))
-            return trusted(*answer, kind);
-        QThread::msleep(2);
+    if (answersLate() && framesSeen().count(kind))
+        return framesSeen()[kind];
+    if (!answersLate() && askX11(x)) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < AnswerWaitMs) {
+            if (const auto answer = x.frameExtents(extents))
+                return trusted(*answer, kind);
+            QThread::msleep(2);
+        }
+        answersLate() = true;
     }
+    untold().insert(window);
     return {};
 }
 
@@ -282,6 +304,45 @@ private:
     std::set<xcb_window_t> m_pending;
 };
 
+// A window manager may let the pupil put a modal dialog behind the windows
+// it holds still (IceWM's Lower button, a task bar's menu). Qt takes no
+// input in those windows and says nothing: a click there brings the dialog
+// to the front again, with the keyboard.
+class ModalInFront : public QAbstractNativeEventFilter {
+public:
+    static void install()
+    {
+        static ModalInFront* filter = [] {
+            auto* f = new ModalInFront;
+            qApp->installNativeEventFilter(f);
+            return f;
+        }();
+        Q_UNUSED(filter);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_BUTTON_PRESS)
+            return false;
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (!modal || !modal->isVisible() || QApplication::activePopupWidget())
+            return false;
+        const xcb_window_t clicked = reinterpret_cast<const xcb_button_press_event_t*>(event)->event;
+        if (clicked == xcb_window_t(modal->winId()))
+            return false;
+        QTimer::singleShot(0, modal, [modal] {
+            if (modal->windowState() == Qt::WindowMinimized)
+                modal->setWindowState(Qt::WindowNoState);
+            modal->raise();
+            modal->requestActivate();
+        });
+        return false;
+    }
+};
+
 } // namespace
 
 namespace X11WindowManager {
@@ -294,6 +355,11 @@ std::optional<QMargins> frameExtents(QWidget* window)
     if (!x11 || !x11->connection())
         return std::nullopt;
     return x11Extents(x11->connection(), xcb_window_t(window->winId()), kindOf(window));
+}
+
+bool frameUntold(QWidget* window)
+{
+    return untold().count(xcb_window_t(window->winId())) > 0;
 }
 
 void askForFrame(QWidget* window)
@@ -319,6 +385,29 @@ void watchFrame(QWidget* window, std::function<QPoint(QMargins)> place, QMargins
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 && x11->connection() && X11(x11->connection(), xcb_window_t(window->winId())).windowManagerRuns())
         FrameWatcher::instance().watch(window, std::move(place), used);
+}
+
+void keepModalInFront()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
+        ModalInFront::install();
+}
+
+std::optional<QPoint> clientOrigin(QWidget* window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window->isVisible())
+        return std::nullopt;
+    xcb_connection_t* c = x11->connection();
+    const X11 x(c, xcb_window_t(window->winId()));
+    if (!x.valid())
+        return std::nullopt;
+    const Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, xcb_window_t(window->winId()), x.root(), 0, 0), nullptr));
+    if (!at)
+        return std::nullopt;
+    return QPoint(at->dst_x, at->dst_y);
 }
 
 } // namespace X11WindowManager

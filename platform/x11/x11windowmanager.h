@@ -24,6 +24,11 @@ namespace X11WindowManager {
 // where it does not answer. Nothing at all off X11: Qt knows the frame there.
 std::optional<QMargins> frameExtents(QWidget* window);
 
+// True when the last frameExtents() of the window found a window manager that
+// had not told the frame (it tells frames only once it has framed a window,
+// and has framed none of this kind yet): "no frame" was no answer then.
+bool frameUntold(QWidget* window);
+
 // Asks the window manager for the frame of a window that will be shown soon,
 // without waiting for the answer. Does nothing where no window manager runs,
 // and off X11.
@@ -34,5 +39,17 @@ void askForFrame(QWidget* window);
 // its frame's top-left corner where `place` puts it for the real frame. Does
 // nothing where no window manager runs, and off X11.
 void watchFrame(QWidget* window, std::function<QPoint(QMargins)> place, QMargins used);
+
+// From now on a click on a window that a modal dialog holds still brings the
+// dialog to the front, with the keyboard, should the pupil have put it
+// behind (some window managers offer to lower any window). Does nothing off
+// X11.
+void keepModalInFront();
+
+// Where the top-left corner of the window's client area stands on the screen
+// as the X server has it now. Qt's own idea of it can lag behind, or follow
+// what a window manager said of the window rather than where it put it.
+// Nothing off X11, and for a window not on screen.
+std::optional<QPoint> clientOrigin(QWidget* window);
 
 } // namespace X11WindowManager

@@ -156,6 +156,26 @@ _start_wm_once() {
         marco --replace --no-composite --sm-disable >"$ARTIFACTS/wm.log" 2>&1 &
         _pids+=($!)
         ;;
+    kwin)
+        # KDE Plasma's window manager with its Breeze frames, as Plasma on
+        # Xorg starts it, without its compositor; its settings over a D-Bus
+        # session of its own.
+        _own_session_bus
+        export XDG_RUNTIME_DIR="$ARTIFACTS/runtime"
+        mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+        printf '[Compositing]\nEnabled=false\n' >"$XDG_CONFIG_HOME/kwinrc"
+        KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$ARTIFACTS/wm.log" 2>&1 &
+        _pids+=($!)
+        ;;
+    icewm)
+        # IceWM with its task bar, as a school's light desktop runs it.
+        icewm --replace >"$ARTIFACTS/wm.log" 2>&1 &
+        _pids+=($!)
+        ;;
+    fluxbox)
+        fluxbox >"$ARTIFACTS/wm.log" 2>&1 &
+        _pids+=($!)
+        ;;
     *) fail "no window manager named $WM" ;;
     esac
     local wm_pid="${_pids[-1]}" tries=0
