@@ -28,6 +28,9 @@ packages=(
   # (marco reads the MATE settings' schemas), and on a Wayland compositor with
   # Qt's Wayland platform plugin
   openbox xfwm4 mutter marco mate-settings-daemon-common weston qt6-wayland
+  # KDE Plasma's kwin (its Breeze frames, without which it frames no window)
+  # and IceWM, which offer to minimise, maximise and lower any window
+  kwin-x11 kwin-style-breeze icewm
   # tests: a private print server that prints into PDF files
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # tests: the fuzzer for number conversion

@@ -7,6 +7,7 @@
 #include "piegauge.h"
 #include "desktop.h"
 #include "windowplacement.h"
+#include "modaldialog.h"
 #include "canvas.h"
 #include "pagecanvas.h"
 
@@ -46,6 +47,11 @@ private slots:
     void pictureStackAcrossHiding();
     void frameAtItsPlaceAtEveryShowing();
     void frameCentredOnScreen();
+    void windowStatesAnswered_data();
+    void windowStatesAnswered();
+    void minimisedDialogComesBackInItsLoop();
+    void dialogReopensWhereLeft();
+    void bringForwardUnminimises();
     void displayServerChosen_data();
     void displayServerChosen();
     void qtToldOnlyThePlatformAndName();
@@ -452,6 +458,106 @@ void TestPlatform::frameCentredOnScreen()
     const QRect frame = window.frameGeometry();
     QCOMPARE(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
     QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
+}
+
+void TestPlatform::windowStatesAnswered_data()
+{
+    // What a window manager's buttons and task bars do to a window, and what
+    // the pupil is left with. Qt's offscreen platform lets the program place
+    // its windows, as X11 does.
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<Qt::WindowState>("left");
+    QTest::newRow("a minimised dialog comes back") << true << Qt::WindowMinimized << Qt::WindowNoState;
+    QTest::newRow("a maximised dialog keeps its size") << true << Qt::WindowMaximized << Qt::WindowNoState;
+    QTest::newRow("a full-screen dialog keeps its size") << true << Qt::WindowFullScreen << Qt::WindowNoState;
+    QTest::newRow("a minimised window waits in the task bar") << false << Qt::WindowMinimized << Qt::WindowMinimized;
+    QTest::newRow("a maximised window keeps its size") << false << Qt::WindowMaximized << Qt::WindowNoState;
+}
+
+void TestPlatform::windowStatesAnswered()
+{
+    QFETCH(bool, dialog);
+    QFETCH(Qt::WindowState, state);
+    QFETCH(Qt::WindowState, left);
+    QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.resize(300, 200);
+    if (dialog)
+        Desktop::keepDialogInReach(&window, [] { QFAIL("shown anew where the program can bring it back"); });
+    else
+        Desktop::keepWindowInReach(&window);
+    WindowPlacement::placeFrame(&window, QPoint(40, 30));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect before = window.geometry();
+
+    window.windowHandle()->setWindowState(state);
+    QTRY_COMPARE(window.windowHandle()->windowState(), left);
+    QTest::qWait(20);
+    QCOMPARE(window.windowHandle()->windowState(), left);
+    QVERIFY(window.isVisible());
+    if (left == Qt::WindowNoState)
+        QCOMPARE(window.geometry(), before);
+}
+
+void TestPlatform::minimisedDialogComesBackInItsLoop()
+{
+    // Minimised while the pupil must answer it, the dialog is back at once
+    // and still holds the program: its loop goes on until it is closed.
+    ModalDialog dialog(QStringLiteral("Dialog"), QStringLiteral("Dialog"), QSize(200, 100),
+                       ModalDialog::TitleBar::NoButtons);
+    dialog.setDesignPosition(QPoint(23, 315));
+    bool returned = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.windowHandle()->setWindowState(Qt::WindowMinimized);
+        QTimer::singleShot(50, &dialog, [&] {
+            QVERIFY(!returned);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.windowHandle()->windowState(), Qt::WindowNoState);
+            QCOMPARE(dialog.frameGeometry().topLeft(), QPoint(23, 315));
+            dialog.accept();
+        });
+    });
+    QCOMPARE(dialog.showModal(), int(QDialog::Accepted));
+    returned = true;
+}
+
+void TestPlatform::dialogReopensWhereLeft()
+{
+    // Its design place at every showing; where the pupil drops it, after.
+    ModalDialog dialog(QStringLiteral("Dialog"), QStringLiteral("Dialog"), QSize(200, 100),
+                       ModalDialog::TitleBar::CloseBoxOnly);
+    dialog.setDesignPosition(QPoint(23, 315));
+    const auto showAndClose = [&dialog](const std::function<void()>& whileOpen) {
+        QPoint at;
+        QTimer::singleShot(0, &dialog, [&] {
+            at = dialog.frameGeometry().topLeft();
+            whileOpen();
+            dialog.reject();
+        });
+        dialog.showModal();
+        return at;
+    };
+    for (int showing = 1; showing <= 3; ++showing)
+        QCOMPARE(showAndClose([] {}), QPoint(23, 315));
+    showAndClose([&dialog] { dialog.move(100, 80); });
+    for (int showing = 1; showing <= 3; ++showing)
+        QCOMPARE(showAndClose([] {}), QPoint(100, 80));
+}
+
+void TestPlatform::bringForwardUnminimises()
+{
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.windowHandle()->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(window.isMinimized());
+    Desktop::bringForward(&window);
+    QTRY_COMPARE(window.windowHandle()->windowState(), Qt::WindowNoState);
+    QVERIFY(!window.isMinimized());
+    QTRY_VERIFY(window.isActiveWindow());
 }
 
 void TestPlatform::displayServerChosen_data()

@@ -57,7 +57,12 @@ void watchStates(QWidget* window, std::function<void()> minimised)
                     minimised();
             });
         else if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
-            QTimer::singleShot(0, window, [window] { window->setWindowState(Qt::WindowNoState); });
+            // Where it stood as the change was told: some window managers
+            // (openbox) keep the large size when the state is taken back.
+            QTimer::singleShot(0, window, [window, normal = window->geometry()] {
+                window->setWindowState(Qt::WindowNoState);
+                window->setGeometry(normal);
+            });
     });
 }
 

@@ -112,6 +112,10 @@ void ModalDialog::showEvent(QShowEvent* event)
 bool ModalDialog::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
+    if (WindowPlacement::isFrameShown(event)) {
+        fitOuterSize();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
@@ -132,6 +136,11 @@ void ModalDialog::fitOuterSize()
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return; // not framed (yet): the client area is the whole window
+    // While a window manager reparents the window into its frame, Qt can
+    // work out a frame of negative widths from the window's ancestors
+    // (seen under kwin): that is no frame yet either.
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return;
     m_fittingOuterSize = false;
     // A frame thicker than the one the dialog was designed with must not cut
     // its controls off: the client area keeps at least its design size.

@@ -121,6 +121,11 @@ QPoint framePosition(QWidget* window)
     return client - QPoint(frame.left(), frame.top());
 }
 
+bool isFrameShown(const QEvent* event)
+{
+    return event->type() == X11WindowManager::FrameShown;
+}
+
 QPoint centredOnScreen(QWidget* window)
 {
     return centredInside(window->size(), extents(window));

@@ -27,6 +27,7 @@
 #include <QMargins>
 #include <QPoint>
 
+class QEvent;
 class QWidget;
 
 namespace WindowPlacement {
@@ -60,6 +61,10 @@ void placeFrameCentred(QWidget* window);
 // Unlike QWidget::pos(), it does not depend on Qt having caught up with a
 // frame the window manager changed after mapping the window.
 QPoint framePosition(QWidget* window);
+
+// True for the event a window placed by its frame is sent when its window
+// manager has framed it otherwise than it said before (or said nothing).
+bool isFrameShown(const QEvent* event);
 
 // The top-left corner of the frame that centres the whole window, frame
 // included, on the primary screen (halves rounded down).

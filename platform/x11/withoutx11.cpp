@@ -6,6 +6,8 @@
 
 namespace X11WindowManager {
 
+const QEvent::Type FrameShown = QEvent::Type(QEvent::registerEventType());
+
 std::optional<QMargins> frameExtents(QWidget*)
 {
     return std::nullopt;

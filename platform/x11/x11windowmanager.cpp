@@ -166,14 +166,6 @@ std::set<xcb_window_t>& untold()
     return windows;
 }
 
-// A window manager that let the question go unanswered once (fluxbox tells
-// a frame only once it has framed the window) is not waited for again.
-bool& answersLate()
-{
-    static bool late = false;
-    return late;
-}
-
 QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window, int kind)
 {
     untold().erase(window);
@@ -183,18 +175,20 @@ QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window, int kind)
     const xcb_atom_t extents = x.atom("_NET_FRAME_EXTENTS");
     if (const auto known = x.frameExtents(extents))
         return trusted(*known, kind);
-    if (answersLate() && framesSeen().count(kind))
-        return framesSeen()[kind];
-    if (!answersLate() && askX11(x)) {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < AnswerWaitMs) {
-            if (const auto answer = x.frameExtents(extents))
-                return trusted(*answer, kind);
-            QThread::msleep(2);
-        }
-        answersLate() = true;
+    if (!askX11(x)) {
+        // kwin, for one, tells no frame before it has framed the window.
+        untold().insert(window);
+        return {};
     }
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < AnswerWaitMs) {
+        if (const auto answer = x.frameExtents(extents))
+            return trusted(*answer, kind);
+        QThread::msleep(2);
+    }
+    // Some window managers (fluxbox) tell a frame only once they have framed
+    // the window.
     untold().insert(window);
     return {};
 }
@@ -293,6 +287,7 @@ private:
         framesSeen()[kindOf(w.window)] = *frame;
         if (*frame == w.used)
             return;
+        QCoreApplication::postEvent(w.window, new QEvent(X11WindowManager::FrameShown));
         w.used = *frame;
         const QPoint topLeft = w.place(*frame);
         const QRect client(topLeft + QPoint(frame->left(), frame->top()), w.window->size());
@@ -346,6 +341,8 @@ public:
 } // namespace
 
 namespace X11WindowManager {
+
+const QEvent::Type FrameShown = QEvent::Type(QEvent::registerEventType());
 
 std::optional<QMargins> frameExtents(QWidget* window)
 {

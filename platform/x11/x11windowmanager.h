@@ -8,6 +8,7 @@
 // X11" and do nothing, and the placing does what it does on every other
 // platform: it takes the frame Qt knows and leaves the rest to Qt.
 
+#include <QEvent>
 #include <QMargins>
 #include <QPoint>
 
@@ -33,6 +34,10 @@ bool frameUntold(QWidget* window);
 // without waiting for the answer. Does nothing where no window manager runs,
 // and off X11.
 void askForFrame(QWidget* window);
+
+// Posted to a watched window when its window manager has framed it otherwise
+// than the frame it was placed inside.
+extern const QEvent::Type FrameShown;
 
 // Watches a window just placed inside the frame `used`: should the window
 // manager frame it otherwise once it is on screen, the window is placed again,

@@ -12,6 +12,12 @@
 # and never minimise or maximise. The main window starts active with the
 # keyboard on the lamp's scroll bar and refuses a close request; the chart
 # window's close box hides it; the grid toggle gives client widths 463 and 632.
+# Nothing leaves a pupil stuck: a dialog minimised by a task bar's request
+# comes back at once and takes the next click; one put behind by a Lower
+# request comes to the front at a click on a window it holds still; a
+# maximise request leaves a dialog its size; the main and chart windows,
+# minimised, come back with Vodrin and Chart; dialogs reopen at their places
+# at every showing; the chart window is never seen away from (5, 5).
 # The plant-died dialog ends the run, and the program with it.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -56,7 +62,7 @@ click_close_box() {
     xfwm4) click $((fx + fw - 16)) $((fy + 15)) ;;
     mutter) click $((fx + fw - 20)) $((fy + 18)) ;;
     marco) click $((fx + fw - 12)) $((fy + 11)) ;;
-    none) close_request "$1" ;;
+    *) close_request "$1" ;;
     esac
 }
 
@@ -64,14 +70,39 @@ crop() { # crop SHOT X Y W H OUT
     convert "$1" -crop "$4x$5+$2+$3" +repage "$6"
 }
 
+# Whether a window is on screen (its WM_STATE Normal), not minimised.
+on_screen() {
+    xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal' ||
+        { [[ "$WM" == none ]] && xwininfo -id "$1" | grep -q 'IsViewable'; }
+}
+
+# The id of the window that has the keyboard.
+focused() { xdotool getwindowfocus; }
+
 start_x
 start_wm "$WM"
+# Where the chart window's frame stands, every few milliseconds from before
+# the program starts until it has settled: it must never be seen elsewhere.
+(
+    end=$((SECONDS + 8))
+    while ((SECONDS < end)); do
+        id="$(xdotool search --onlyvisible --name 'Graph Form' 2>/dev/null | head -n1 || true)"
+        [[ -n "$id" ]] && echo "$(frame_geometry "$id" 2>/dev/null || true)"
+        sleep 0.01
+    done
+) >"$ARTIFACTS/chart-places.log" 2>&1 &
+chart_watch=$!
 start_program "$1"
 
 main="$(wait_window 'Vodrin Simulator')"
 chart="$(wait_window 'Graph Form')"
 expect_window "$main" "main window" "0 0" "569 323" ""
 expect_window "$chart" "chart window" "5 5" "632 389" "close"
+wait "$chart_watch" || true
+grep -q . "$ARTIFACTS/chart-places.log" || fail "the chart window was never seen at start ($WM)"
+if away="$(grep -v '^5 5 ' "$ARTIFACTS/chart-places.log" | head -n1)" && [[ -n "$away" ]]; then
+    fail "the chart window was seen at '$away' before it stood at 5 5 ($WM)"
+fi
 
 # The main window is active, with the keyboard on the lamp's scroll bar: the
 # Left key moves the lamp closer and the distance number changes.
@@ -116,17 +147,31 @@ click $(client_point "$main" 516 28)
 chart="$(wait_window 'Graph Form')"
 expect_window "$chart" "chart window shown again" "5 5" "632 389" "close"
 
-# The printer setup dialog: its frame at (23, 315), no close box; Esc cancels.
-click $(client_point "$chart" 440 363)
-setit="$(wait_window 'Printer setup')"
-expect_window "$setit" "printer setup" "23 315" "276 123" ""
-screenshot "$ARTIFACTS/printer-setup.png"
-key Escape
-[[ -z "$(program_window 'Printer setup')" ]] || fail "Esc did not close the printer setup ($WM)"
-click $(client_point "$chart" 440 363)
-setit="$(wait_window 'Printer setup')"
-expect_window "$setit" "printer setup shown again" "23 315" "276 123" ""
-key Escape
+# Minimised (where the window manager lets it be), the main window comes
+# back, in front and with the keyboard, at Vodrin; the chart window at Chart.
+wm_request minimise "$main"
+click $(client_point "$chart" 220 365)
+sleep 0.3
+on_screen "$main" || fail "Vodrin did not bring back the minimised main window ($WM)"
+[[ "$(focused)" == "$main" ]] || fail "the main window came back without the keyboard ($WM)"
+expect_window "$main" "main window brought back" "0 0" "569 323" ""
+wm_request minimise "$chart"
+click $(client_point "$main" 516 28)
+sleep 0.3
+on_screen "$chart" || fail "Chart did not bring back the minimised chart window ($WM)"
+[[ "$(focused)" == "$chart" ]] || fail "the chart window came back without the keyboard ($WM)"
+expect_window "$chart" "chart window brought back" "5 5" "632 389" "close"
+
+# The printer setup dialog: its frame at (23, 315) at every showing, no
+# close box; Esc cancels.
+for showing in 1 2 3 4; do
+    click $(client_point "$chart" 440 363)
+    setit="$(wait_window 'Printer setup')"
+    expect_window "$setit" "printer setup, showing $showing" "23 315" "276 123" ""
+    ((showing == 1)) && screenshot "$ARTIFACTS/printer-setup.png"
+    key Escape
+    [[ -z "$(program_window 'Printer setup')" ]] || fail "Esc did not close the printer setup ($WM)"
+done
 
 # Print with no readings: the not-enough-points dialog at (249, 174), a
 # close box; Esc closes it.
@@ -150,12 +195,31 @@ want_h=$((281 - (fh - ch) > 254 ? 281 - (fh - ch) : 254))
 [[ "$fx $fy $cw $ch" == "229 130 $want_w $want_h" ]] ||
     fail "help window at $fx $fy with client $cw x $ch, expected 229 130 $want_w x $want_h ($WM)"
 [[ "$(wm_functions "$help")" == "close" ]] || fail "help offers '$(wm_functions "$help")' ($WM)"
+# Maximised where the window manager allows it (kwin), it goes back to its
+# size and place: its contents would stand in a corner of the screen.
+wm_request maximise "$help"
+sleep 0.3
+read -r fx fy _ _ <<<"$(frame_geometry "$help")"
+read -r _ _ cw ch <<<"$(window_geometry "$help")"
+[[ "$fx $fy $cw $ch" == "229 130 $want_w $want_h" ]] ||
+    fail "help window maximised to $fx $fy with client $cw x $ch ($WM)"
 key Escape
 click $(client_point "$main" 61 296)
 help="$(wait_window 'HelpForm1')"
 read -r fx fy _ _ <<<"$(frame_geometry "$help")"
 [[ "$fx $fy" == "229 130" ]] || fail "help window shown again at $fx $fy, expected 229 130 ($WM)"
 key Escape
+
+# A topic dialog at its place, centred, at every showing.
+for showing in 1 2 3 4; do
+    click $(client_point "$main" 549 153)
+    topic="$(wait_window 'About Temperature')"
+    expect_window "$topic" "temperature topic, showing $showing" "$(centred "$topic")" "298 237" "close"
+    ((showing == 1)) && first="$(frame_geometry "$topic")"
+    [[ "$(frame_geometry "$topic")" == "$first" ]] ||
+        fail "temperature topic at $(frame_geometry "$topic") at showing $showing, first at $first ($WM)"
+    key Return
+done
 
 # The other topic dialogs and the about box, centred, each with a close box.
 for opener in "549 153|About Temperature|298 237" "551 279|^About$|385 224" "309 28|^About$|340 378"; do
@@ -186,8 +250,21 @@ for _ in $(seq 9); do click $(client_point "$main" 519 72); done
 warning="$(wait_window '^Warning$')"
 expect_window "$warning" "warning" "$(centred "$warning")" "349 104" ""
 screenshot "$ARTIFACTS/warning.png"
-key Return
-[[ -z "$(program_window '^Warning$')" ]] || fail "Enter did not close the warning ($WM)"
+# Minimised by a task bar's request, it comes back at once, where it was.
+place="$(frame_geometry "$warning")"
+wm_request minimise "$warning"
+on_screen "$warning" || fail "the minimised warning stayed out of sight ($WM)"
+[[ "$(frame_geometry "$warning")" == "$place" ]] ||
+    fail "the warning came back at $(frame_geometry "$warning"), not $place ($WM)"
+# Put behind the other windows, it comes to the front, with the keyboard,
+# at a click on the main window it holds still.
+wm_request lower "$warning"
+click $(client_point "$main" 70 150)
+sleep 0.3
+[[ "$(focused)" == "$warning" ]] || fail "a click on the main window left the warning behind ($WM)"
+# It takes the next click: its OK button closes it.
+click $(client_point "$warning" 278 79)
+[[ -z "$(program_window '^Warning$')" ]] || fail "a click on OK did not close the warning ($WM)"
 
 # Raised to 10, which the leak takes 80 s to bring below 9, the carbon
 # dioxide kills the plant 65 s after the warning: the plant-died dialog,

@@ -18,6 +18,8 @@
 #                            offers the window manager (_MOTIF_WM_HINTS)
 #   wait_window NAME         waits for the program's window NAME; prints its id
 #   close_request ID         asks a window to close, as a close box does
+#   wm_request VERB ID       asks the window manager to minimise, maximise or
+#                            lower a window, as its buttons and task bars do
 #   screenshot FILE          a true picture of the whole screen (PNG)
 #   pixel FILE X Y           colour of one pixel of a screenshot: "r g b"
 #   click X Y                a real left click at a screen position
@@ -242,7 +244,11 @@ wait_window() {
 }
 
 close_request() {
-    "${CLOSE_REQUEST:?the close request helper is not built}" "$1"
+    wm_request close "$1"
+}
+
+wm_request() {
+    "${WM_REQUEST:?the window manager request helper is not built}" "$1" "$2"
     sleep 0.5
 }
 
