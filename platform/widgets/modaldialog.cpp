@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 ModalDialog::ModalDialog(const QString& name, const QString& caption, QSize clientSize, TitleBar titleBar)
@@ -111,17 +112,18 @@ void ModalDialog::showEvent(QShowEvent* event)
 
 bool ModalDialog::event(QEvent* event)
 {
-    const bool handled = QDialog::event(event);
-    if (WindowPlacement::isFrameShown(event)) {
-        fitOuterSize();
+    if (const auto frame = WindowPlacement::frameShown(event)) {
+        fitOuterSize(*frame);
         return true;
     }
+    const bool handled = QDialog::event(event);
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Paint: // a window manager that reparents leaves the client where it is
-        fitOuterSize();
+        if (m_fittingOuterSize)
+            fitOuterSize(WindowPlacement::frameNow(this));
         break;
     default:
         break;
@@ -129,23 +131,33 @@ bool ModalDialog::event(QEvent* event)
     return handled;
 }
 
-void ModalDialog::fitOuterSize()
+void ModalDialog::fitOuterSize(QMargins frame)
 {
-    if (!m_fittingOuterSize || !windowHandle())
+    if (!m_fittingOuterSize)
         return;
-    const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return; // not framed (yet): the client area is the whole window
-    // While a window manager reparents the window into its frame, Qt can
-    // work out a frame of negative widths from the window's ancestors
-    // (seen under kwin): that is no frame yet either.
-    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
-        return;
     m_fittingOuterSize = false;
     // A frame thicker than the one the dialog was designed with must not cut
     // its controls off: the client area keeps at least its design size.
-    resize((m_outerSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
-               .expandedTo(m_designClientSize));
+    const QSize fitted = (m_outerSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
+                             .expandedTo(m_designClientSize);
+    resize(fitted);
+    confirmSize(fitted, 3);
+}
+
+void ModalDialog::confirmSize(QSize fitted, int tries)
+{
+    // kwin now and then keeps the size of a request made as it framed the
+    // dialog over the one that follows it: the size is asked for again
+    // until the screen shows it.
+    QTimer::singleShot(300, this, [this, fitted, tries] {
+        if (!isVisible() || windowState() != Qt::WindowNoState || WindowPlacement::sizeOnScreen(this) == fitted)
+            return;
+        windowHandle()->setGeometry(QRect(windowHandle()->geometry().topLeft(), fitted));
+        if (tries > 1)
+            confirmSize(fitted, tries - 1);
+    });
 }
 
 void ModalDialog::setVisible(bool visible)

@@ -72,7 +72,8 @@ protected:
     virtual void FormShow(QObject* /*sender*/) {}
 
 private:
-    void fitOuterSize();
+    void fitOuterSize(QMargins frame);
+    void confirmSize(QSize fitted, int tries);
 
     Placement m_placement = Placement::CentredOnScreen;
     QPoint m_designPosition;

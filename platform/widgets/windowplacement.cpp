@@ -73,6 +73,18 @@ QMargins extents(QWidget* window)
     return handle->frameMargins();
 }
 
+QSize sizeOnScreen(QWidget* window)
+{
+    return X11WindowManager::clientRect(window).value_or(window->geometry()).size();
+}
+
+QMargins frameNow(QWidget* window)
+{
+    if (const auto told = X11WindowManager::frameTold(window))
+        return *told;
+    return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+}
+
 namespace {
 
 QPoint centredInside(QSize client, QMargins frame)
@@ -117,13 +129,15 @@ void placeFrameCentred(QWidget* window)
 QPoint framePosition(QWidget* window)
 {
     const QMargins frame = extents(window);
-    const QPoint client = X11WindowManager::clientOrigin(window).value_or(window->geometry().topLeft());
+    const QPoint client = X11WindowManager::clientRect(window).value_or(window->geometry()).topLeft();
     return client - QPoint(frame.left(), frame.top());
 }
 
-bool isFrameShown(const QEvent* event)
+std::optional<QMargins> frameShown(const QEvent* event)
 {
-    return event->type() == X11WindowManager::FrameShown;
+    if (event->type() != X11WindowManager::FrameShownEvent::Type)
+        return std::nullopt;
+    return static_cast<const X11WindowManager::FrameShownEvent*>(event)->frame;
 }
 
 QPoint centredOnScreen(QWidget* window)

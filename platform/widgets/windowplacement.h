@@ -26,6 +26,9 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QSize>
+
+#include <optional>
 
 class QEvent;
 class QWidget;
@@ -37,6 +40,16 @@ namespace WindowPlacement {
 // (briefly) for its answer; no frame where no window manager runs, or where
 // it does not answer.
 QMargins extents(QWidget* window);
+
+// The size of the window's client area as it stands on the screen (on X11 as
+// the X server has it, which a window manager may have kept from an
+// earlier request).
+QSize sizeOnScreen(QWidget* window);
+
+// The frame of a window on screen as far as it is known now, without asking
+// or waiting: on X11 what the window manager has told (no frame before it
+// has framed the window), elsewhere what Qt knows.
+QMargins frameNow(QWidget* window);
 
 // Asks the window manager now for the frame of a window that will be shown
 // soon, without waiting: it answers while the program goes on, and placing
@@ -62,9 +75,10 @@ void placeFrameCentred(QWidget* window);
 // frame the window manager changed after mapping the window.
 QPoint framePosition(QWidget* window);
 
-// True for the event a window placed by its frame is sent when its window
-// manager has framed it otherwise than it said before (or said nothing).
-bool isFrameShown(const QEvent* event);
+// The frame a window placed by its frame really has, told by the event the
+// window is sent when its window manager has framed it otherwise than it
+// said before (or said nothing); nothing for any other event.
+std::optional<QMargins> frameShown(const QEvent* event);
 
 // The top-left corner of the frame that centres the whole window, frame
 // included, on the primary screen (halves rounded down).

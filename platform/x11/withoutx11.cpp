@@ -6,9 +6,14 @@
 
 namespace X11WindowManager {
 
-const QEvent::Type FrameShown = QEvent::Type(QEvent::registerEventType());
+const QEvent::Type FrameShownEvent::Type = QEvent::Type(QEvent::registerEventType());
 
 std::optional<QMargins> frameExtents(QWidget*)
+{
+    return std::nullopt;
+}
+
+std::optional<QMargins> frameTold(QWidget*)
 {
     return std::nullopt;
 }
@@ -24,7 +29,7 @@ void watchFrame(QWidget*, std::function<QPoint(QMargins)>, QMargins) {}
 
 void keepModalInFront() {}
 
-std::optional<QPoint> clientOrigin(QWidget*)
+std::optional<QRect> clientRect(QWidget*)
 {
     return std::nullopt;
 }

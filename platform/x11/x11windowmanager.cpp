@@ -287,10 +287,12 @@ private:
         framesSeen()[kindOf(w.window)] = *frame;
         if (*frame == w.used)
             return;
-        QCoreApplication::postEvent(w.window, new QEvent(X11WindowManager::FrameShown));
+        QCoreApplication::postEvent(w.window, new X11WindowManager::FrameShownEvent(*frame));
         w.used = *frame;
         const QPoint topLeft = w.place(*frame);
-        const QRect client(topLeft + QPoint(frame->left(), frame->top()), w.window->size());
+        // The size last asked for: a resize the window manager has not
+        // answered yet is not undone.
+        const QRect client(topLeft + QPoint(frame->left(), frame->top()), w.window->windowHandle()->geometry().size());
         w.window->setGeometry(client);
         w.window->windowHandle()->setGeometry(client);
     }
@@ -342,7 +344,7 @@ public:
 
 namespace X11WindowManager {
 
-const QEvent::Type FrameShown = QEvent::Type(QEvent::registerEventType());
+const QEvent::Type FrameShownEvent::Type = QEvent::Type(QEvent::registerEventType());
 
 std::optional<QMargins> frameExtents(QWidget* window)
 {
@@ -352,6 +354,15 @@ std::optional<QMargins> frameExtents(QWidget* window)
     if (!x11 || !x11->connection())
         return std::nullopt;
     return x11Extents(x11->connection(), xcb_window_t(window->winId()), kindOf(window));
+}
+
+std::optional<QMargins> frameTold(QWidget* window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return std::nullopt;
+    const X11 x(x11->connection(), xcb_window_t(window->winId()));
+    return x.frameExtents(x.atom("_NET_FRAME_EXTENTS")).value_or(QMargins());
 }
 
 bool frameUntold(QWidget* window)
@@ -391,20 +402,23 @@ void keepModalInFront()
         ModalInFront::install();
 }
 
-std::optional<QPoint> clientOrigin(QWidget* window)
+std::optional<QRect> clientRect(QWidget* window)
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection() || !window->isVisible())
         return std::nullopt;
     xcb_connection_t* c = x11->connection();
-    const X11 x(c, xcb_window_t(window->winId()));
+    const auto id = xcb_window_t(window->winId());
+    const X11 x(c, id);
     if (!x.valid())
         return std::nullopt;
-    const Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, xcb_window_t(window->winId()), x.root(), 0, 0), nullptr));
-    if (!at)
+    const auto origin = xcb_translate_coordinates(c, id, x.root(), 0, 0);
+    const auto size = xcb_get_geometry(c, id);
+    const Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(c, origin, nullptr));
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, size, nullptr));
+    if (!at || !geometry)
         return std::nullopt;
-    return QPoint(at->dst_x, at->dst_y);
+    return QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
 }
 
 } // namespace X11WindowManager

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -25,6 +26,11 @@ namespace X11WindowManager {
 // where it does not answer. Nothing at all off X11: Qt knows the frame there.
 std::optional<QMargins> frameExtents(QWidget* window);
 
+// The frame the window manager has told for the window so far, without
+// asking or waiting: no frame while it has told none, or where none runs.
+// Nothing off X11.
+std::optional<QMargins> frameTold(QWidget* window);
+
 // True when the last frameExtents() of the window found a window manager that
 // had not told the frame (it tells frames only once it has framed a window,
 // and has framed none of this kind yet): "no frame" was no answer then.
@@ -36,8 +42,13 @@ bool frameUntold(QWidget* window);
 void askForFrame(QWidget* window);
 
 // Posted to a watched window when its window manager has framed it otherwise
-// than the frame it was placed inside.
-extern const QEvent::Type FrameShown;
+// than the frame it was placed inside: the frame it really has.
+class FrameShownEvent : public QEvent {
+public:
+    static const QEvent::Type Type;
+    explicit FrameShownEvent(QMargins shown) : QEvent(Type), frame(shown) {}
+    const QMargins frame;
+};
 
 // Watches a window just placed inside the frame `used`: should the window
 // manager frame it otherwise once it is on screen, the window is placed again,
@@ -51,10 +62,10 @@ void watchFrame(QWidget* window, std::function<QPoint(QMargins)> place, QMargins
 // X11.
 void keepModalInFront();
 
-// Where the top-left corner of the window's client area stands on the screen
+// Where the window's client area stands on the screen, and how large it is,
 // as the X server has it now. Qt's own idea of it can lag behind, or follow
-// what a window manager said of the window rather than where it put it.
+// what a window manager said of the window rather than what it did.
 // Nothing off X11, and for a window not on screen.
-std::optional<QPoint> clientOrigin(QWidget* window);
+std::optional<QRect> clientRect(QWidget* window);
 
 } // namespace X11WindowManager
