@@ -5,6 +5,7 @@
 
 #include "testsupport.h"
 
+#include "chartstext.h"
 #include "eventtimer.h"
 #include "language.h"
 #include "program.h"
@@ -170,6 +171,10 @@ private slots:
     void englishAsDesigned();
     void catalogueFits_data();
     void catalogueFits();
+    void stackedAxisCaption_data();
+    void stackedAxisCaption();
+    void noEnglishWords_data();
+    void noEnglishWords();
     void chosenLanguage_data();
     void chosenLanguage();
 
@@ -245,6 +250,72 @@ void TestLanguage::catalogueFits()
     }
     // The texts are those of the catalogue, not English.
     QVERIFY(Forms::GForm->windowTitle().trimmed() != u"Graph Form");
+}
+
+void TestLanguage::stackedAxisCaption_data()
+{
+    // The vertical axis's caption is two lines, one above the other, which
+    // read from the top as the language says the quantity: the head word
+    // first (not "Tlen" over "Tempo %" for "Oxygen" over "Rate %"), and in
+    // the language's one word for it, the gauge's.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottom");
+    QTest::newRow("English") << "en" << "Oxygen" << "Rate %";
+    QTest::newRow("Welsh") << "cy" << "Cyfradd" << "ocsigen %";
+    QTest::newRow("Polish") << "pl" << "Wydzielanie" << "tlenu %";
+    QTest::newRow("Spanish") << "es" << "Oxígeno" << "producido %";
+    QTest::newRow("French") << "fr" << "Dioxygène" << "produit %";
+    QTest::newRow("German") << "de" << "O₂-Bildung" << "in %";
+}
+
+void TestLanguage::stackedAxisCaption()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, top);
+    QFETCH(QString, bottom);
+    if (language != u"en")
+        installLanguage(*qApp, language);
+    QCOMPARE(Charts::tr("Oxygen"), top);
+    QCOMPARE(Charts::tr("Rate %"), bottom);
+}
+
+void TestLanguage::noEnglishWords_data()
+{
+    // English words that are no words of the language, so that a control
+    // showing or speaking one kept the English where the language has its
+    // own (Welsh "Help" for "Cymorth"). Words the two languages share are
+    // left out: Welsh "lamp" and "data", French "distance" and "source",
+    // German "Info", the key "Tab", "OK".
+    const QStringList everywhere = {"About", "Cancel", "Chart", "Click", "Copy", "Exit", "Graph", "Help",
+                                    "Hide", "Oxygen", "Print", "Printing", "Readings", "Save", "Setup",
+                                    "Show", "Sorry", "Warning"};
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("english");
+    QTest::newRow("Welsh") << "cy" << everywhere + QStringList{"Info", "Form", "Rate"};
+    QTest::newRow("Polish") << "pl" << everywhere + QStringList{"Info", "Rate"};
+    QTest::newRow("Spanish") << "es" << everywhere + QStringList{"Info", "Rate"};
+    QTest::newRow("French") << "fr" << everywhere;
+    QTest::newRow("German") << "de" << everywhere;
+}
+
+void TestLanguage::noEnglishWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, english);
+    installLanguage(*qApp, language);
+    createWindows();
+    const QRegularExpression word(QStringLiteral("\\b(%1)\\b").arg(english.join(u'|')),
+                                  QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::UseUnicodePropertiesOption);
+    for (QWidget* window : allWindows()) {
+        QStringList found;
+        for (const QString& text : textsOf(window))
+            if (text.contains(word))
+                found << text;
+        found.removeDuplicates();
+        expectNone(found, window, "English words");
+    }
 }
 
 void TestLanguage::chosenLanguage_data()
