@@ -7,6 +7,7 @@
 
 #include "chartstext.h"
 #include "eventtimer.h"
+#include "fonts.h"
 #include "language.h"
 #include "program.h"
 #include "startup.h"
@@ -169,6 +170,8 @@ private slots:
     void pseudoTexts();
     void pseudoLanguage();
     void englishAsDesigned();
+    void fitAsPainted_data();
+    void fitAsPainted();
     void catalogueFits_data();
     void catalogueFits();
     void stackedAxisCaption_data();
@@ -220,6 +223,61 @@ void TestLanguage::englishAsDesigned()
     for (QWidget* window : allWindows()) {
         expectNone(clippedTexts(window), window, "not wholly visible");
         expectNone(clippedTabs(window), window, "tabs outside their strip");
+    }
+}
+
+void TestLanguage::fitAsPainted_data()
+{
+    // Word-wrapped labels as the chart window's Tab hint (121 pixels wide,
+    // 16-pixel text) and the main window's gauge caption (98 wide, 19 bold),
+    // with texts whose words are narrower than the label: here only the
+    // label's height cuts a text off.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("English Tab hint") << "Use TAB key to jump to next box when entering data" << 121 << 16 << false;
+    QTest::newRow("Welsh Tab hint that lost its last word")
+        << "Defnyddiwch y fysell TAB i neidio i’r blwch nesaf wrth roi data" << 121 << 16 << false;
+    QTest::newRow("Polish Tab hint") << "Klawiszem TAB przejdziesz do następnego pola" << 121 << 16 << false;
+    QTest::newRow("Welsh gauge caption") << "Cyfradd ocsigen" << 98 << 19 << true;
+    QTest::newRow("German gauge caption, broken at a soft hyphen")
+        << "Sauer\u00adstoff\u00adbildung" << 98 << 19 << true;
+}
+
+void TestLanguage::fitAsPainted()
+{
+    // The fit check says a text fits exactly when the label paints all of
+    // it, at every height around the text's own: the label is painted as
+    // wide but twice as high, and the text is cut off at a height where that
+    // painting has letters below it.
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QLabel label;
+    label.setFont(uiFont(Face::MsSansSerif, pixels, bold));
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+    label.setText(text);
+    for (int height = 20; height <= 120; ++height) {
+        label.resize(width, 2 * height);
+        const QImage painted = label.grab().toImage();
+        bool cutOff = false;
+        for (int y = height; y < painted.height() && !cutOff; ++y)
+            for (int x = 0; x < painted.width() && !cutOff; ++x)
+                cutOff = qGray(painted.pixel(x, y)) < 255;
+        label.resize(width, height);
+        QVERIFY2(textFits(&label, text) == !cutOff,
+                 qPrintable(QStringLiteral("%1 pixels high: the label %2 it all, the check says it %3")
+                                .arg(height)
+                                .arg(cutOff ? QStringLiteral("does not show") : QStringLiteral("shows"))
+                                .arg(textFits(&label, text) ? QStringLiteral("fits") : QStringLiteral("does not"))));
     }
 }
 
