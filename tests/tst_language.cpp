@@ -5,6 +5,7 @@
 
 #include "testsupport.h"
 
+#include "canvas.h"
 #include "chartstext.h"
 #include "eventtimer.h"
 #include "fonts.h"
@@ -176,6 +177,8 @@ private slots:
     void catalogueFits();
     void stackedAxisCaption_data();
     void stackedAxisCaption();
+    void axisCaptionWhole_data();
+    void axisCaptionWhole();
     void noEnglishWords_data();
     void noEnglishWords();
     void chosenLanguage_data();
@@ -314,17 +317,18 @@ void TestLanguage::stackedAxisCaption_data()
 {
     // The vertical axis's caption is two lines, one above the other, which
     // read from the top as the language says the quantity: the head word
-    // first (not "Tlen" over "Tempo %" for "Oxygen" over "Rate %"), and in
-    // the language's one word for it, the gauge's.
+    // first (not "Tlen" over "Tempo %" for "Oxygen" over "Rate %"), in the
+    // language's word for it (the gas as its formula where the line has no
+    // room for more).
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("top");
     QTest::addColumn<QString>("bottom");
     QTest::newRow("English") << "en" << "Oxygen" << "Rate %";
     QTest::newRow("Welsh") << "cy" << "Cyfradd" << "ocsigen %";
     QTest::newRow("Polish") << "pl" << "Wydzielanie" << "tlenu %";
-    QTest::newRow("Spanish") << "es" << "Oxígeno" << "producido %";
-    QTest::newRow("French") << "fr" << "Dioxygène" << "produit %";
-    QTest::newRow("German") << "de" << "O₂-Bildung" << "in %";
+    QTest::newRow("Spanish") << "es" << "Producción" << "de O₂ %";
+    QTest::newRow("French") << "fr" << "Production" << "d’O₂ %";
+    QTest::newRow("German") << "de" << "O₂-Rate" << "in %";
 }
 
 void TestLanguage::stackedAxisCaption()
@@ -338,20 +342,59 @@ void TestLanguage::stackedAxisCaption()
     QCOMPARE(Charts::tr("Rate %"), bottom);
 }
 
+void TestLanguage::axisCaptionWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    for (const QString& language : spokenLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestLanguage::axisCaptionWhole()
+{
+    // The axis's numbers are written after the caption, each on a white box
+    // of its own: a caption line that reaches under the number 60 loses the
+    // letters the box covers. Every letter of the caption, written alone
+    // where the chart writes it (5 pixels from the left, 2 on the distance
+    // chart), must still be on each chart.
+    QFETCH(QString, language);
+    if (language != u"en")
+        installLanguage(*qApp, language);
+    createWindows();
+    const std::pair<const char*, int> charts[] = {{"PB1", 5}, {"PB2", 5}, {"PB3", 5}, {"PB4", 2}};
+    for (const auto& [name, x] : charts) {
+        auto* chart = Forms::GForm->findChild<ImageControl*>(QLatin1String(name));
+        QVERIFY(chart);
+        const QImage& drawn = chart->canvas().image();
+        Canvas alone(drawn.size());
+        alone.textOut(x, 100, Charts::tr("Oxygen"));
+        alone.textOut(x, 120, Charts::tr("Rate %"));
+        int lost = 0;
+        for (int py = 95; py < 140; ++py)
+            for (int px = 0; px < drawn.width(); ++px)
+                if (alone.image().pixel(px, py) != drawn.pixel(px, py) && qGray(alone.image().pixel(px, py)) < 128)
+                    ++lost;
+        QVERIFY2(lost == 0, qPrintable(QStringLiteral("%1: %2 pixels of \"%3\" over \"%4\" are gone")
+                                           .arg(QLatin1String(name))
+                                           .arg(lost)
+                                           .arg(Charts::tr("Oxygen"), Charts::tr("Rate %"))));
+    }
+}
+
 void TestLanguage::noEnglishWords_data()
 {
     // English words that are no words of the language, so that a control
     // showing or speaking one kept the English where the language has its
     // own (Welsh "Help" for "Cymorth"). Words the two languages share are
     // left out: Welsh "lamp" and "data", French "distance" and "source",
-    // German "Info", the key "Tab", "OK".
+    // Polish and German "Info", the key "Tab", "OK".
     const QStringList everywhere = {"About", "Cancel", "Chart", "Click", "Copy", "Exit", "Graph", "Help",
                                     "Hide", "Oxygen", "Print", "Printing", "Readings", "Save", "Setup",
                                     "Show", "Sorry", "Warning"};
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("english");
     QTest::newRow("Welsh") << "cy" << everywhere + QStringList{"Info", "Form", "Rate"};
-    QTest::newRow("Polish") << "pl" << everywhere + QStringList{"Info", "Rate"};
+    QTest::newRow("Polish") << "pl" << everywhere + QStringList{"Rate"};
     QTest::newRow("Spanish") << "es" << everywhere + QStringList{"Info", "Rate"};
     QTest::newRow("French") << "fr" << everywhere;
     QTest::newRow("German") << "de" << everywhere;

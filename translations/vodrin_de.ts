@@ -170,7 +170,7 @@
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+2"/>
         <source>Oxygen</source>
-        <translation>O₂-Bildung</translation>
+        <translation>O₂-Rate</translation>
     </message>
     <message>
         <location line="-57"/>

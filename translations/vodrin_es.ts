@@ -170,14 +170,14 @@
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+2"/>
         <source>Oxygen</source>
-        <translation>Oxígeno</translation>
+        <translation>Producción</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>Rate %</source>
-        <translation>producido %</translation>
+        <translation>de O₂ %</translation>
     </message>
     <message>
         <location line="-21"/>

@@ -170,14 +170,14 @@
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+2"/>
         <source>Oxygen</source>
-        <translation>Dioxygène</translation>
+        <translation>Production</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>Rate %</source>
-        <translation>produit %</translation>
+        <translation>d’O₂ %</translation>
     </message>
     <message>
         <location line="-21"/>

@@ -603,7 +603,7 @@
     <message>
         <location line="+8"/>
         <source>About</source>
-        <translation>O programie</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
