@@ -613,7 +613,7 @@
     <message>
         <location line="+2"/>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <location line="+1"/>

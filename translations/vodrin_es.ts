@@ -588,7 +588,7 @@
     <message>
         <location line="+11"/>
         <source>Lamp distance (cm):</source>
-        <translation>Distancia de la lámpara (cm):</translation>
+        <translation>Distancia lámpara (cm):</translation>
     </message>
     <message>
         <location line="+7"/>
