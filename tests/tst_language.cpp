@@ -173,6 +173,8 @@ private slots:
     void englishAsDesigned();
     void fitAsPainted_data();
     void fitAsPainted();
+    void fitBesideCover_data();
+    void fitBesideCover();
     void catalogueFits_data();
     void catalogueFits();
     void stackedAxisCaption_data();
@@ -282,6 +284,35 @@ void TestLanguage::fitAsPainted()
                                 .arg(cutOff ? QStringLiteral("does not show") : QStringLiteral("shows"))
                                 .arg(textFits(&label, text) ? QStringLiteral("fits") : QStringLiteral("does not"))));
     }
+}
+
+void TestLanguage::fitBesideCover_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("English") << "Lamp distance (cm):" << true;
+    QTest::newRow("Spanish, short") << "Distancia lámpara (cm):" << true;
+    QTest::newRow("Spanish, under the number") << "Distancia de la lámpara (cm):" << false;
+}
+
+void TestLanguage::fitBesideCover()
+{
+    // The lamp distance's caption, centred on its grey strip, and the
+    // distance written over the strip's right end: a caption that runs
+    // under the number does not fit, however wide its strip.
+    QFETCH(QString, caption);
+    QFETCH(bool, fits);
+    QWidget window;
+    auto* strip = new QLabel(caption, &window);
+    strip->setGeometry(129, 249, 405, 26);
+    strip->setFont(uiFont(Face::MsSansSerif, 21, true));
+    strip->setAlignment(Qt::AlignCenter);
+    auto* number = new QLabel(QStringLiteral("200"), &window);
+    number->setGeometry(460, 251, 57, 23);
+    number->setAutoFillBackground(true);
+    QCOMPARE(textFits(strip, caption), fits);
+    number->hide();
+    QVERIFY(textFits(strip, caption));
 }
 
 void TestLanguage::catalogueFits_data()

@@ -44,6 +44,26 @@ int pixelSize(const QFont& font)
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
+// The controls that stand above a label, over part of its area, and hide
+// what they cover (a number written at the end of its caption's strip):
+// the label's letters must keep clear of them.
+QList<QRect> coveringSiblings(const QLabel* label)
+{
+    QList<QRect> covers;
+    const QWidget* parent = label->parentWidget();
+    if (!parent)
+        return covers;
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QLabel*>(label)) + 1; i < siblings.size(); ++i) {
+        auto* w = qobject_cast<const QWidget*>(siblings[i]);
+        if (!w || w->isWindow() || w->isHidden() || !w->geometry().intersects(label->geometry()))
+            continue;
+        if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent))
+            covers << w->geometry().translated(-label->pos());
+    }
+    return covers;
+}
+
 // A label's text is laid out as the label paints it (QPainter::drawText with
 // word wrap): the font's leading between lines, and each line moved down to
 // a whole pixel. Every line must be no wider than the label, and the ink of
@@ -77,6 +97,7 @@ bool labelFits(const QLabel* label, const QFont& font, const QString& text)
         top = (box.height() - height) / 2;
     else if (label->alignment() & Qt::AlignBottom)
         top = box.height() - height;
+    const QList<QRect> covers = coveringSiblings(label);
     for (const QTextLine& line : lines) {
         if (line.naturalTextWidth() > box.width() + 0.5)
             return false;
@@ -84,6 +105,11 @@ bool labelFits(const QLabel* label, const QFont& font, const QString& text)
         const qreal baseline = top + line.y() + line.ascent();
         if (!ink.isEmpty() && (baseline + ink.top() < -0.5 || baseline + ink.bottom() > box.height() + 0.5))
             return false;
+        const QRectF letters(box.left() + line.naturalTextRect().left(), box.top() + baseline + ink.top(),
+                             line.naturalTextWidth(), ink.height());
+        for (const QRect& cover : covers)
+            if (!ink.isEmpty() && letters.intersects(QRectF(cover).adjusted(0.5, 0.5, -0.5, -0.5)))
+                return false;
     }
     return true;
 }
