@@ -5,7 +5,10 @@
 
 #include "testsupport.h"
 
+#include "canvas.h"
+#include "chartstext.h"
 #include "eventtimer.h"
+#include "fonts.h"
 #include "language.h"
 #include "program.h"
 #include "startup.h"
@@ -168,8 +171,18 @@ private slots:
     void pseudoTexts();
     void pseudoLanguage();
     void englishAsDesigned();
+    void fitAsPainted_data();
+    void fitAsPainted();
+    void fitBesideCover_data();
+    void fitBesideCover();
     void catalogueFits_data();
     void catalogueFits();
+    void stackedAxisCaption_data();
+    void stackedAxisCaption();
+    void axisCaptionWhole_data();
+    void axisCaptionWhole();
+    void noEnglishWords_data();
+    void noEnglishWords();
     void chosenLanguage_data();
     void chosenLanguage();
 
@@ -218,6 +231,90 @@ void TestLanguage::englishAsDesigned()
     }
 }
 
+void TestLanguage::fitAsPainted_data()
+{
+    // Word-wrapped labels as the chart window's Tab hint (121 pixels wide,
+    // 16-pixel text) and the main window's gauge caption (98 wide, 19 bold),
+    // with texts whose words are narrower than the label: here only the
+    // label's height cuts a text off.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("English Tab hint") << "Use TAB key to jump to next box when entering data" << 121 << 16 << false;
+    QTest::newRow("Welsh Tab hint that lost its last word")
+        << "Defnyddiwch y fysell TAB i neidio i’r blwch nesaf wrth roi data" << 121 << 16 << false;
+    QTest::newRow("Polish Tab hint") << "Klawiszem TAB przejdziesz do następnego pola" << 121 << 16 << false;
+    QTest::newRow("Welsh gauge caption") << "Cyfradd ocsigen" << 98 << 19 << true;
+    QTest::newRow("German gauge caption, broken at a soft hyphen")
+        << "Sauer\u00adstoff\u00adbildung" << 98 << 19 << true;
+}
+
+void TestLanguage::fitAsPainted()
+{
+    // The fit check says a text fits exactly when the label paints all of
+    // it, at every height around the text's own: the label is painted as
+    // wide but twice as high, and the text is cut off at a height where that
+    // painting has letters below it.
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QLabel label;
+    label.setFont(uiFont(Face::MsSansSerif, pixels, bold));
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+    label.setText(text);
+    for (int height = 20; height <= 120; ++height) {
+        label.resize(width, 2 * height);
+        const QImage painted = label.grab().toImage();
+        bool cutOff = false;
+        for (int y = height; y < painted.height() && !cutOff; ++y)
+            for (int x = 0; x < painted.width() && !cutOff; ++x)
+                cutOff = qGray(painted.pixel(x, y)) < 255;
+        label.resize(width, height);
+        QVERIFY2(textFits(&label, text) == !cutOff,
+                 qPrintable(QStringLiteral("%1 pixels high: the label %2 it all, the check says it %3")
+                                .arg(height)
+                                .arg(cutOff ? QStringLiteral("does not show") : QStringLiteral("shows"))
+                                .arg(textFits(&label, text) ? QStringLiteral("fits") : QStringLiteral("does not"))));
+    }
+}
+
+void TestLanguage::fitBesideCover_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("English") << "Lamp distance (cm):" << true;
+    QTest::newRow("Spanish, short") << "Distancia lámpara (cm):" << true;
+    QTest::newRow("Spanish, under the number") << "Distancia de la lámpara (cm):" << false;
+}
+
+void TestLanguage::fitBesideCover()
+{
+    // The lamp distance's caption, centred on its grey strip, and the
+    // distance written over the strip's right end: a caption that runs
+    // under the number does not fit, however wide its strip.
+    QFETCH(QString, caption);
+    QFETCH(bool, fits);
+    QWidget window;
+    auto* strip = new QLabel(caption, &window);
+    strip->setGeometry(129, 249, 405, 26);
+    strip->setFont(uiFont(Face::MsSansSerif, 21, true));
+    strip->setAlignment(Qt::AlignCenter);
+    auto* number = new QLabel(QStringLiteral("200"), &window);
+    number->setGeometry(460, 251, 57, 23);
+    number->setAutoFillBackground(true);
+    QCOMPARE(textFits(strip, caption), fits);
+    number->hide();
+    QVERIFY(textFits(strip, caption));
+}
+
 void TestLanguage::catalogueFits_data()
 {
     QTest::addColumn<QString>("language");
@@ -245,6 +342,112 @@ void TestLanguage::catalogueFits()
     }
     // The texts are those of the catalogue, not English.
     QVERIFY(Forms::GForm->windowTitle().trimmed() != u"Graph Form");
+}
+
+void TestLanguage::stackedAxisCaption_data()
+{
+    // The vertical axis's caption is two lines, one above the other, which
+    // read from the top as the language says the quantity: the head word
+    // first (not "Tlen" over "Tempo %" for "Oxygen" over "Rate %"), in the
+    // language's word for it (the gas as its formula where the line has no
+    // room for more).
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottom");
+    QTest::newRow("English") << "en" << "Oxygen" << "Rate %";
+    QTest::newRow("Welsh") << "cy" << "Cyfradd" << "ocsigen %";
+    QTest::newRow("Polish") << "pl" << "Wydzielanie" << "tlenu %";
+    QTest::newRow("Spanish") << "es" << "Producción" << "de O₂ %";
+    QTest::newRow("French") << "fr" << "Production" << "d’O₂ %";
+    QTest::newRow("German") << "de" << "O₂-Rate" << "in %";
+}
+
+void TestLanguage::stackedAxisCaption()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, top);
+    QFETCH(QString, bottom);
+    if (language != u"en")
+        installLanguage(*qApp, language);
+    QCOMPARE(Charts::tr("Oxygen"), top);
+    QCOMPARE(Charts::tr("Rate %"), bottom);
+}
+
+void TestLanguage::axisCaptionWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    for (const QString& language : spokenLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestLanguage::axisCaptionWhole()
+{
+    // The axis's numbers are written after the caption, each on a white box
+    // of its own: a caption line that reaches under the number 60 loses the
+    // letters the box covers. Every letter of the caption, written alone
+    // where the chart writes it (5 pixels from the left, 2 on the distance
+    // chart), must still be on each chart.
+    QFETCH(QString, language);
+    if (language != u"en")
+        installLanguage(*qApp, language);
+    createWindows();
+    const std::pair<const char*, int> charts[] = {{"PB1", 5}, {"PB2", 5}, {"PB3", 5}, {"PB4", 2}};
+    for (const auto& [name, x] : charts) {
+        auto* chart = Forms::GForm->findChild<ImageControl*>(QLatin1String(name));
+        QVERIFY(chart);
+        const QImage& drawn = chart->canvas().image();
+        Canvas alone(drawn.size());
+        alone.textOut(x, 100, Charts::tr("Oxygen"));
+        alone.textOut(x, 120, Charts::tr("Rate %"));
+        int lost = 0;
+        for (int py = 95; py < 140; ++py)
+            for (int px = 0; px < drawn.width(); ++px)
+                if (alone.image().pixel(px, py) != drawn.pixel(px, py) && qGray(alone.image().pixel(px, py)) < 128)
+                    ++lost;
+        QVERIFY2(lost == 0, qPrintable(QStringLiteral("%1: %2 pixels of \"%3\" over \"%4\" are gone")
+                                           .arg(QLatin1String(name))
+                                           .arg(lost)
+                                           .arg(Charts::tr("Oxygen"), Charts::tr("Rate %"))));
+    }
+}
+
+void TestLanguage::noEnglishWords_data()
+{
+    // English words that are no words of the language, so that a control
+    // showing or speaking one kept the English where the language has its
+    // own (Welsh "Help" for "Cymorth"). Words the two languages share are
+    // left out: Welsh "lamp" and "data", French "distance" and "source",
+    // Polish and German "Info", the key "Tab", "OK".
+    const QStringList everywhere = {"About", "Cancel", "Chart", "Click", "Copy", "Exit", "Graph", "Help",
+                                    "Hide", "Oxygen", "Print", "Printing", "Readings", "Save", "Setup",
+                                    "Show", "Sorry", "Warning"};
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("english");
+    QTest::newRow("Welsh") << "cy" << everywhere + QStringList{"Info", "Form", "Rate"};
+    QTest::newRow("Polish") << "pl" << everywhere + QStringList{"Rate"};
+    QTest::newRow("Spanish") << "es" << everywhere + QStringList{"Info", "Rate"};
+    QTest::newRow("French") << "fr" << everywhere;
+    QTest::newRow("German") << "de" << everywhere;
+}
+
+void TestLanguage::noEnglishWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, english);
+    installLanguage(*qApp, language);
+    createWindows();
+    const QRegularExpression word(QStringLiteral("\\b(%1)\\b").arg(english.join(u'|')),
+                                  QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::UseUnicodePropertiesOption);
+    for (QWidget* window : allWindows()) {
+        QStringList found;
+        for (const QString& text : textsOf(window))
+            if (text.contains(word))
+                found << text;
+        found.removeDuplicates();
+        expectNone(found, window, "English words");
+    }
 }
 
 void TestLanguage::chosenLanguage_data()

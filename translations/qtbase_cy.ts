@@ -17,7 +17,7 @@
     </message>
     <message>
       <source>Help</source>
-      <translation>Help</translation>
+      <translation>Cymorth</translation>
     </message>
     <message>
       <source>Open</source>

@@ -70,7 +70,7 @@
         <location line="+5"/>
         <location line="+2"/>
         <source>The chart</source>
-        <translation>y graff</translation>
+        <translation>graff</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -85,7 +85,7 @@
     <message>
         <location line="+7"/>
         <source>The readings</source>
-        <translation>y darlleniadau</translation>
+        <translation>darlleniadau</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -170,14 +170,14 @@
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+2"/>
         <source>Oxygen</source>
-        <translation>Ocsigen</translation>
+        <translation>Cyfradd</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>Rate %</source>
-        <translation>Cyfr. %</translation>
+        <translation>ocsigen %</translation>
     </message>
     <message>
         <location line="-21"/>
@@ -210,7 +210,7 @@
     <message>
         <location line="+20"/>
         <source>Plot of oxygen rate against light intensity</source>
-        <translation>Graff cyfradd ocsigen yn erbyn dwysedd golau</translation>
+        <translation>Graff cyfradd ocsigen yn erbyn arddwysedd golau</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -392,7 +392,7 @@
         <location filename="../charts/export.cpp" line="-68"/>
         <location filename="../platform/savefile.cpp" line="+13"/>
         <source>%1 could not be saved as %2: %3</source>
-        <translation>Nid oedd modd cadw %1 fel %2: %3</translation>
+        <translation>Nid oedd modd cadw’r %1 fel %2: %3</translation>
     </message>
 </context>
 <context>
@@ -400,7 +400,7 @@
     <message>
         <location filename="../dialogs/taboutbox.cpp" line="+9"/>
         <source>About</source>
-        <translation>Amdano</translation>
+        <translation>Ynghylch</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -435,7 +435,7 @@
     <message>
         <location line="+6"/>
         <source>About Vodrin</source>
-        <translation>Am Vodrin</translation>
+        <translation>Ynghylch Vodrin</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -448,7 +448,7 @@
     <message>
         <location filename="../dialogs/taboutco2.cpp" line="+10"/>
         <source> About Carbon Dioxide</source>
-        <translation> Am Garbon Deuocsid</translation>
+        <translation> Am garbon deuocsid</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -463,7 +463,7 @@
     <message>
         <location line="+1"/>
         <source>Apparatus: pondweed under a funnel in a beaker of water</source>
-        <translation>Cyfarpar: chwyn dŵr o dan dwndis mewn bicer o ddŵr</translation>
+        <translation>Cyfarpar: dyfrllys o dan dwndis mewn bicer o ddŵr</translation>
     </message>
 </context>
 <context>
@@ -471,7 +471,7 @@
     <message>
         <location filename="../dialogs/taboutlight.cpp" line="+10"/>
         <source>About</source>
-        <translation>Amdano</translation>
+        <translation>Ynghylch</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -494,7 +494,7 @@
     <message>
         <location filename="../dialogs/tabouttemp.cpp" line="+15"/>
         <source>About Temperature</source>
-        <translation>Am Dymheredd</translation>
+        <translation>Am dymheredd</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -568,7 +568,7 @@
     <message>
         <location line="-17"/>
         <source>Help about adding carbon dioxide</source>
-        <translation>Help am ychwanegu carbon deuocsid</translation>
+        <translation>Cymorth am ychwanegu carbon deuocsid</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -578,7 +578,7 @@
     <message>
         <location line="+13"/>
         <source>Help about temperature</source>
-        <translation>Help am dymheredd</translation>
+        <translation>Cymorth am dymheredd</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -593,17 +593,17 @@
     <message>
         <location line="+7"/>
         <source>Drag or click this</source>
-        <translation>Llusgwch neu cliciwch hwn</translation>
+        <translation>Llusgwch neu gliciwch hwn</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help about lamp distance</source>
-        <translation>Help am bellter y lamp</translation>
+        <translation>Cymorth am bellter y lamp</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About</source>
-        <translation>Amdano</translation>
+        <translation>Ynghylch</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -633,7 +633,7 @@
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>Cymorth</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -694,7 +694,7 @@
     <message>
         <location line="+19"/>
         <source>Apparatus: pondweed under a funnel in a beaker of water</source>
-        <translation>Cyfarpar: chwyn dŵr o dan dwndis mewn bicer o ddŵr</translation>
+        <translation>Cyfarpar: dyfrllys o dan dwndis mewn bicer o ddŵr</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -753,7 +753,7 @@
         <location line="+93"/>
         <location line="+441"/>
         <source>Graph Form</source>
-        <translation>Ffurflen Graff</translation>
+        <translation>Graffiau</translation>
     </message>
     <message>
         <location line="-420"/>
@@ -820,7 +820,7 @@
     <message>
         <location line="+2"/>
         <source>Light Source</source>
-        <translation>Ffynhonnell Golau</translation>
+        <translation>Ffynhonnell golau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -828,7 +828,7 @@
         <location line="+33"/>
         <location line="+26"/>
         <source>Oxygen Rate</source>
-        <translation>Cyfradd Ocsigen</translation>
+        <translation>Cyfradd ocsigen</translation>
     </message>
     <message>
         <location line="-98"/>
@@ -878,7 +878,7 @@
     <message>
         <location line="+3"/>
         <source>Use TAB key to jump to next box when entering data</source>
-        <translation>Defnyddiwch y fysell TAB i neidio i’r blwch nesaf wrth roi data</translation>
+        <translation>Pwyswch TAB i fynd i’r blwch nesaf wrth roi data</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -895,19 +895,19 @@
     <message>
         <location line="-56"/>
         <source>Carbon Dioxide</source>
-        <translation>Carbon Deuocsid</translation>
+        <translation>Carbon deuocsid</translation>
     </message>
     <message>
         <location line="-199"/>
         <location line="+244"/>
         <source>Hide Data Grid</source>
-        <translation>Cuddio’r Grid</translation>
+        <translation>Cuddio’r grid data</translation>
     </message>
     <message>
         <location line="-244"/>
         <location line="+247"/>
         <source>Show Data Grid</source>
-        <translation>Dangos y Grid</translation>
+        <translation>Dangos y grid data</translation>
     </message>
     <message>
         <location line="-238"/>
@@ -1013,32 +1013,32 @@
     <message>
         <location filename="../dialogs/thelpform1.cpp" line="+8"/>
         <source>HelpForm1</source>
-        <translation>Help</translation>
+        <translation>Cymorth</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Vodrin - a simulation for the Canadian pondweed photosynthesis experiment.</source>
-        <translation>Vodrin - efelychiad o’r arbrawf ffotosynthesis gyda chwyn dŵr Canada.</translation>
+        <translation>Vodrin - efelychiad o’r arbrawf ffotosynthesis gyda dyfrllys Canada.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
-        <translation>Newidiwch y gosodiadau i weld yr effaith ar faint o ocsigen mae’r chwyn dŵr yn ei wneud.  Y rheolyddion yw’r botymau i fyny ac i lawr a’r bar llithro</translation>
+        <translation>Newidiwch y gosodiadau i weld yr effaith ar faint o ocsigen mae’r dyfrllys yn ei wneud.  Y rheolyddion yw’r botymau i fyny ac i lawr a’r bar llithro</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>If you point the mouse pointer at something, you  will get a help message.</source>
-        <translation>Os pwyntiwch y llygoden at rywbeth, fe gewch neges help.</translation>
+        <translation>Os pwyntiwch y llygoden at rywbeth, fe gewch neges gymorth.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
-        <translation>Mae’r graffiau y tu ôl i’r brif ffenestr: cliciwch arni i’w dangos a newid y gwerthoedd.  Mae 4 math o graff, yn dibynnu ar beth rydych yn ei newid.</translation>
+        <translation>Mae ffenestr y graffiau y tu ôl i’r brif ffenestr: cliciwch ar ffenestr y graffiau i ddod â hi i’r blaen a newid y gwerthoedd.  Mae 4 math o graff, yn dibynnu ar beth rydych yn ei newid.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>Cymorth</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1116,7 @@
     <message>
         <location line="+6"/>
         <source>Sorry</source>
-        <translation>Sori</translation>
+        <translation>Ddrwg gen i</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1126,7 +1126,7 @@
     <message>
         <location line="+1"/>
         <source>Apparatus: pondweed under a funnel in a beaker of water</source>
-        <translation>Cyfarpar: chwyn dŵr o dan dwndis mewn bicer o ddŵr</translation>
+        <translation>Cyfarpar: dyfrllys o dan dwndis mewn bicer o ddŵr</translation>
     </message>
 </context>
 <context>

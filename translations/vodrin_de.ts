@@ -193,7 +193,7 @@
     <message>
         <location line="+2"/>
         <source>Carbon dioxide level (arbitrary units)</source>
-        <translation>Kohlenstoffdioxid-Menge (willkürliche Einheiten)</translation>
+        <translation>Kohlenstoffdioxid-Stufe (willkürliche Einheiten)</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -225,7 +225,7 @@
     <message>
         <location line="+1"/>
         <source>Carbon Dioxide (arbitrary units)</source>
-        <translation>Kohlenstoffdioxid (willk. Einheiten)</translation>
+        <translation>Kohlenstoffdioxid (willkürliche Einheiten)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -546,7 +546,7 @@
     <message>
         <location line="-329"/>
         <source>Rate of oxygen production</source>
-        <translation>Geschwindigkeit der Sauerstoffbildung</translation>
+        <translation>Sauerstoffbildung der Wasserpest</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -563,7 +563,7 @@
         <location line="-10"/>
         <location line="+19"/>
         <source>Click to change values</source>
-        <translation>Klicken, um die Werte zu ändern</translation>
+        <translation>Klicke, um die Werte zu ändern</translation>
     </message>
     <message>
         <location line="-17"/>
@@ -593,7 +593,7 @@
     <message>
         <location line="+7"/>
         <source>Drag or click this</source>
-        <translation>Ziehen oder klicken</translation>
+        <translation>Ziehe oder klicke hier</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -618,12 +618,12 @@
     <message>
         <location line="+1"/>
         <source>Click to exit</source>
-        <translation>Klicken zum Beenden</translation>
+        <translation>Klicke zum Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chart</source>
-        <translation>Grafik</translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -638,7 +638,7 @@
     <message>
         <location line="+2"/>
         <source>Click for general advice</source>
-        <translation>Klicken für allgemeine Tipps</translation>
+        <translation>Klicke für allgemeine Tipps</translation>
     </message>
     <message>
         <location line="+248"/>
@@ -689,7 +689,7 @@
     <message>
         <location line="+2"/>
         <source>Press Space to change the light source</source>
-        <translation>Leertaste drücken, um die Lichtquelle zu wechseln</translation>
+        <translation>Drücke die Leertaste, um die Lichtquelle zu wechseln</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -785,7 +785,7 @@
     <message>
         <location line="+2"/>
         <source>Click here to print</source>
-        <translation>Hier klicken zum Drucken</translation>
+        <translation>Klicke hier zum Drucken</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -805,12 +805,12 @@
     <message>
         <location line="+2"/>
         <source>Click to close</source>
-        <translation>Klicken zum Schließen</translation>
+        <translation>Klicke zum Schließen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Setup</source>
-        <translation>Drucker</translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -913,7 +913,7 @@
         <location line="-238"/>
         <location line="+260"/>
         <source>Printing</source>
-        <translation>Druckt</translation>
+        <translation>Wird gedruckt</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -923,7 +923,7 @@
     <message>
         <location line="+1"/>
         <source>Readings for each carbon dioxide level</source>
-        <translation>Messwerte für jede Kohlenstoffdioxid-Menge</translation>
+        <translation>Messwerte für jede Kohlenstoffdioxid-Stufe</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1023,7 +1023,7 @@
     <message>
         <location line="+4"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
-        <translation>Ändere die Einstellungen und sieh, wie sich die Sauerstoffbildung der Wasserpest ändert.  Dazu gibt es Pfeiltasten und den Schieberegler</translation>
+        <translation>Ändere die Einstellungen und sieh, wie sich die Sauerstoffbildung der Wasserpest ändert.  Dazu gibt es Pfeilknöpfe und den Schieberegler</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1033,7 +1033,7 @@
     <message>
         <location line="+7"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
-        <translation>Die Diagramme liegen hinter dem Hauptfenster, klicke darauf, um sie nach vorn zu holen und Werte einzutragen.  Es gibt 4 Arten von Diagrammen, je nachdem, was du änderst.</translation>
+        <translation>Das Diagrammfenster liegt hinter dem Hauptfenster: Klicke es an, um es nach vorn zu holen und Werte einzutragen.  Es gibt 4 Arten von Diagrammen, je nachdem, was du änderst.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1046,7 +1046,7 @@
     <message>
         <location filename="../charts/tsetit.cpp" line="+12"/>
         <source>Printer setup</source>
-        <translation>Druckereinstellung</translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -170,14 +170,14 @@
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+2"/>
         <source>Oxygen</source>
-        <translation>Oxígeno</translation>
+        <translation>Producción</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>Rate %</source>
-        <translation>Ritmo %</translation>
+        <translation>de O₂ %</translation>
     </message>
     <message>
         <location line="-21"/>
@@ -220,7 +220,7 @@
     <message>
         <location filename="../charts/screencharts.cpp" line="-4"/>
         <source>Plot of oxygen rate against Carbon Dioxide</source>
-        <translation>Producción de oxígeno según el CO₂</translation>
+        <translation>Producción de oxígeno según el dióxido de carbono</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -400,7 +400,7 @@
     <message>
         <location filename="../dialogs/taboutbox.cpp" line="+9"/>
         <source>About</source>
-        <translation>Acerca</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -471,7 +471,7 @@
     <message>
         <location filename="../dialogs/taboutlight.cpp" line="+10"/>
         <source>About</source>
-        <translation>Acerca</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -541,12 +541,12 @@
         <location line="-397"/>
         <location line="+332"/>
         <source>Oxygen rate</source>
-        <translation>Ritmo de oxígeno</translation>
+        <translation>Producción de oxígeno</translation>
     </message>
     <message>
         <location line="-329"/>
         <source>Rate of oxygen production</source>
-        <translation>Ritmo de producción de oxígeno</translation>
+        <translation>Producción de oxígeno de la elodea</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -603,7 +603,7 @@
     <message>
         <location line="+8"/>
         <source>About</source>
-        <translation>Acerca</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -739,7 +739,7 @@
     <message>
         <location line="+4"/>
         <source>Oxygen rate %1 percent.</source>
-        <translation>Ritmo de oxígeno %1 por ciento.</translation>
+        <translation>Producción de oxígeno %1 por ciento.</translation>
     </message>
 </context>
 <context>
@@ -828,7 +828,7 @@
         <location line="+33"/>
         <location line="+26"/>
         <source>Oxygen Rate</source>
-        <translation>Ritmo de oxígeno</translation>
+        <translation>Producción de oxígeno</translation>
     </message>
     <message>
         <location line="-98"/>
@@ -938,22 +938,22 @@
     <message>
         <location line="+9"/>
         <source>Oxygen rate for %1</source>
-        <translation>Ritmo de oxígeno con %1</translation>
+        <translation>Producción de oxígeno con %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Oxygen rate at carbon dioxide level %1</source>
-        <translation>Ritmo de oxígeno con nivel de dióxido de carbono %1</translation>
+        <translation>Producción de oxígeno con nivel de dióxido de carbono %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Oxygen rate at %1 °C</source>
-        <translation>Ritmo de oxígeno a %1 °C</translation>
+        <translation>Producción de oxígeno a %1 °C</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Oxygen rate at %1 cm</source>
-        <translation>Ritmo de oxígeno a %1 cm</translation>
+        <translation>Producción de oxígeno a %1 cm</translation>
     </message>
     <message>
         <location line="+6"/>

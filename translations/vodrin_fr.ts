@@ -41,7 +41,7 @@
     <message>
         <location line="+75"/>
         <source>Oxygen rate (%)</source>
-        <translation>Production d’oxygène (%)</translation>
+        <translation>Production de dioxygène (%)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -170,25 +170,25 @@
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+2"/>
         <source>Oxygen</source>
-        <translation>Oxygène</translation>
+        <translation>Production</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>Rate %</source>
-        <translation>Débit %</translation>
+        <translation>d’O₂ %</translation>
     </message>
     <message>
         <location line="-21"/>
         <location filename="../charts/screencharts.cpp" line="-36"/>
         <source>Plot of oxygen rate against light source</source>
-        <translation>Production d’oxygène selon la source de lumière</translation>
+        <translation>Production de dioxygène selon la source de lumière</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
-        <translation>Production d’oxygène selon le dioxyde de carbone</translation>
+        <translation>Production de dioxygène selon le dioxyde de carbone</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -199,7 +199,7 @@
         <location line="+19"/>
         <location filename="../charts/screencharts.cpp" line="+5"/>
         <source>Plot of oxygen rate against temperature</source>
-        <translation>Production d’oxygène selon la température</translation>
+        <translation>Production de dioxygène selon la température</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -210,7 +210,7 @@
     <message>
         <location line="+20"/>
         <source>Plot of oxygen rate against light intensity</source>
-        <translation>Production d’oxygène selon l’intensité lumineuse</translation>
+        <translation>Production de dioxygène selon l’intensité lumineuse</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -220,7 +220,7 @@
     <message>
         <location filename="../charts/screencharts.cpp" line="-4"/>
         <source>Plot of oxygen rate against Carbon Dioxide</source>
-        <translation>Production d’oxygène selon le CO₂</translation>
+        <translation>Production de dioxygène selon le dioxyde de carbone</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -230,7 +230,7 @@
     <message>
         <location line="+4"/>
         <source>Plot of oxygen rate against distance</source>
-        <translation>Production d’oxygène selon la distance</translation>
+        <translation>Production de dioxygène selon la distance</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -453,7 +453,7 @@
     <message>
         <location line="+15"/>
         <source>Plants use up carbon dioxide from the air or water around them.  Adding more should help the plant to live and create oxygen, but too much can damage the plant.</source>
-        <translation>Les plantes consomment le dioxyde de carbone de l’air ou de l’eau qui les entoure.  En ajouter devrait aider la plante à vivre et à produire de l’oxygène, mais trop peut l’abîmer.</translation>
+        <translation>Les plantes consomment le dioxyde de carbone de l’air ou de l’eau qui les entoure.  En ajouter devrait aider la plante à vivre et à produire du dioxygène, mais trop peut l’abîmer.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -476,7 +476,7 @@
     <message>
         <location line="+10"/>
         <source>Light that falls on the leaf gives the plant energy.  This is a chemical reaction, as shown below, so it should work better with more light, until it reaches a limit.  Some light sources are more energetic than others.....</source>
-        <translation>La lumière qui tombe sur la feuille donne de l’énergie à la plante.  C’est une réaction chimique, écrite ci-dessous, donc elle devrait aller mieux avec plus de lumière, jusqu’à une limite.  Certaines sources de lumière donnent plus d’énergie que d’autres.....</translation>
+        <translation>La lumière qui tombe sur la feuille donne de l’énergie à la plante.  C’est une réaction chimique, écrite ci-dessous, donc elle devrait être plus rapide avec plus de lumière, jusqu’à une limite.  Certaines sources de lumière donnent plus d’énergie que d’autres.....</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -486,7 +486,7 @@
     <message>
         <location line="+1"/>
         <source>carbon dioxide plus water gives oxygen plus sugars</source>
-        <translation>dioxyde de carbone plus eau donne oxygène plus sucres</translation>
+        <translation>dioxyde de carbone plus eau donne dioxygène plus sucres</translation>
     </message>
 </context>
 <context>
@@ -541,12 +541,12 @@
         <location line="-397"/>
         <location line="+332"/>
         <source>Oxygen rate</source>
-        <translation>Débit d’oxygène</translation>
+        <translation>Production de dioxygène</translation>
     </message>
     <message>
         <location line="-329"/>
         <source>Rate of oxygen production</source>
-        <translation>Vitesse de production d’oxygène</translation>
+        <translation>Production de dioxygène de l’élodée</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -623,7 +623,7 @@
     <message>
         <location line="+2"/>
         <source>Chart</source>
-        <translation>Graphe</translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -699,7 +699,7 @@
     <message>
         <location line="+2"/>
         <source>Bubbles of oxygen</source>
-        <translation>Bulles d’oxygène</translation>
+        <translation>Bulles de dioxygène</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -739,7 +739,7 @@
     <message>
         <location line="+4"/>
         <source>Oxygen rate %1 percent.</source>
-        <translation>Débit d’oxygène %1 pour cent.</translation>
+        <translation>Production de dioxygène %1 pour cent.</translation>
     </message>
 </context>
 <context>
@@ -828,7 +828,7 @@
         <location line="+33"/>
         <location line="+26"/>
         <source>Oxygen Rate</source>
-        <translation>Débit d’oxygène</translation>
+        <translation>Production de dioxygène</translation>
     </message>
     <message>
         <location line="-98"/>
@@ -938,42 +938,42 @@
     <message>
         <location line="+9"/>
         <source>Oxygen rate for %1</source>
-        <translation>Débit d’oxygène pour %1</translation>
+        <translation>Production de dioxygène pour %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Oxygen rate at carbon dioxide level %1</source>
-        <translation>Débit d’oxygène au niveau de dioxyde de carbone %1</translation>
+        <translation>Production de dioxygène au niveau de dioxyde de carbone %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Oxygen rate at %1 °C</source>
-        <translation>Débit d’oxygène à %1 °C</translation>
+        <translation>Production de dioxygène à %1 °C</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Oxygen rate at %1 cm</source>
-        <translation>Débit d’oxygène à %1 cm</translation>
+        <translation>Production de dioxygène à %1 cm</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Plot of oxygen rate against light source</source>
-        <translation>Production d’oxygène selon la source de lumière</translation>
+        <translation>Production de dioxygène selon la source de lumière</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
-        <translation>Production d’oxygène selon le dioxyde de carbone</translation>
+        <translation>Production de dioxygène selon le dioxyde de carbone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plot of oxygen rate against temperature</source>
-        <translation>Production d’oxygène selon la température</translation>
+        <translation>Production de dioxygène selon la température</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plot of oxygen rate against distance</source>
-        <translation>Production d’oxygène selon la distance</translation>
+        <translation>Production de dioxygène selon la distance</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1023,7 +1023,7 @@
     <message>
         <location line="+4"/>
         <source>Change the settings to see the effect on oxygen production from the pond weed.  Controls are up-down click buttons and the slide bar</source>
-        <translation>Change les réglages pour voir l’effet sur l’oxygène produit par l’élodée.  On règle avec les boutons à flèches et le curseur</translation>
+        <translation>Change les réglages pour voir l’effet sur la production de dioxygène de l’élodée.  On règle avec les boutons à flèches et le curseur</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1033,7 +1033,7 @@
     <message>
         <location line="+7"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
-        <translation>Les graphiques sont derrière la fenêtre principale, clique dessus pour les afficher et changer les valeurs.  Il y a 4 sortes de graphiques, selon ce que tu changes.</translation>
+        <translation>Les graphiques sont derrière la fenêtre principale : clique dessus pour les afficher et changer les valeurs.  Il y a 4 sortes de graphiques, selon ce que tu changes.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1046,7 +1046,7 @@
     <message>
         <location filename="../charts/tsetit.cpp" line="+12"/>
         <source>Printer setup</source>
-        <translation>Réglage de l’imprimante</translation>
+        <translation>Réglages de l’imprimante</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1111,7 +1111,7 @@
     <message>
         <location line="+13"/>
         <source>Your plant has died!   You were warned about the high carbon dioxide level, but you did nothing and now you&apos;ve killed it.              You will have to start the experiment again.</source>
-        <translation>Ta plante est morte&#xa0;!   Tu as été prévenu que le niveau de dioxyde de carbone était trop haut, mais tu n’as rien fait et maintenant elle est morte.              Tu dois recommencer l’expérience.</translation>
+        <translation>Ta plante est morte !   Le niveau de dioxyde de carbone était trop haut et tu avais reçu un avertissement, mais tu n’as rien fait et maintenant elle est morte.              Tu dois recommencer l’expérience.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1139,7 +1139,7 @@
     <message>
         <location line="+3"/>
         <source>oxygen + sugars</source>
-        <translation>oxygène + sucres</translation>
+        <translation>dioxygène + sucres</translation>
     </message>
     <message>
         <location line="+3"/>

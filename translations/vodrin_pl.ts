@@ -170,14 +170,14 @@
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+2"/>
         <source>Oxygen</source>
-        <translation>Tlen</translation>
+        <translation>Wydzielanie</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+58"/>
         <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>Rate %</source>
-        <translation>Tempo %</translation>
+        <translation>tlenu %</translation>
     </message>
     <message>
         <location line="-21"/>
@@ -400,7 +400,7 @@
     <message>
         <location filename="../dialogs/taboutbox.cpp" line="+9"/>
         <source>About</source>
-        <translation>Info</translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -471,7 +471,7 @@
     <message>
         <location filename="../dialogs/taboutlight.cpp" line="+10"/>
         <source>About</source>
-        <translation>Info</translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -546,7 +546,7 @@
     <message>
         <location line="-329"/>
         <source>Rate of oxygen production</source>
-        <translation>Tempo wydzielania tlenu</translation>
+        <translation>Wydzielanie tlenu przez moczarkę</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -43,9 +44,33 @@ int pixelSize(const QFont& font)
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
-// A label's text is laid out as the label lays it out: every line must be
-// no wider than the label, and the ink of all lines (not the empty room a
-// line keeps above and below its letters) must lie within its height.
+// The controls that stand above a label, over part of its area, and hide
+// what they cover (a number written at the end of its caption's strip):
+// the label's letters must keep clear of them.
+QList<QRect> coveringSiblings(const QLabel* label)
+{
+    QList<QRect> covers;
+    const QWidget* parent = label->parentWidget();
+    if (!parent)
+        return covers;
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QLabel*>(label)) + 1; i < siblings.size(); ++i) {
+        auto* w = qobject_cast<const QWidget*>(siblings[i]);
+        if (!w || w->isWindow() || w->isHidden() || !w->geometry().intersects(label->geometry()))
+            continue;
+        if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent))
+            covers << w->geometry().translated(-label->pos());
+    }
+    return covers;
+}
+
+// A label's text is laid out as the label paints it (QPainter::drawText with
+// word wrap): the font's leading between lines, and each line moved down to
+// a whole pixel. Every line must be no wider than the label, and the ink of
+// all lines (not the empty room a line keeps above and below its letters)
+// must lie within its height. Lines laid out edge to edge by their rounded
+// heights stand higher than the label paints them, by up to a pixel a line:
+// enough to pass a last line the label cuts off.
 bool labelFits(const QLabel* label, const QFont& font, const QString& text)
 {
     const QRect box = label->contentsRect();
@@ -53,13 +78,16 @@ bool labelFits(const QLabel* label, const QFont& font, const QString& text)
     option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     QTextLayout layout(text, font);
     layout.setTextOption(option);
+    const QFontMetricsF m(font);
+    const qreal leading = m.leading();
     QList<QTextLine> lines;
-    qreal height = 0;
+    qreal height = -leading;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(box.width());
+        height = std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
-        height += line.height();
+        height += line.ascent() + line.descent(); // height() is rounded up
         lines << line;
     }
     layout.endLayout();
@@ -69,7 +97,7 @@ bool labelFits(const QLabel* label, const QFont& font, const QString& text)
         top = (box.height() - height) / 2;
     else if (label->alignment() & Qt::AlignBottom)
         top = box.height() - height;
-    const QFontMetricsF m(font);
+    const QList<QRect> covers = coveringSiblings(label);
     for (const QTextLine& line : lines) {
         if (line.naturalTextWidth() > box.width() + 0.5)
             return false;
@@ -77,6 +105,11 @@ bool labelFits(const QLabel* label, const QFont& font, const QString& text)
         const qreal baseline = top + line.y() + line.ascent();
         if (!ink.isEmpty() && (baseline + ink.top() < -0.5 || baseline + ink.bottom() > box.height() + 0.5))
             return false;
+        const QRectF letters(box.left() + line.naturalTextRect().left(), box.top() + baseline + ink.top(),
+                             line.naturalTextWidth(), ink.height());
+        for (const QRect& cover : covers)
+            if (!ink.isEmpty() && letters.intersects(QRectF(cover).adjusted(0.5, 0.5, -0.5, -0.5)))
+                return false;
     }
     return true;
 }

@@ -5,7 +5,9 @@
 // a time, until the text fits:
 // - a label: laid out as the label lays it out (word-wrapped where it wraps,
 //   a long word broken only at a soft hyphen), no line is wider than the
-//   label and the letters of all lines lie within its height;
+//   label, the letters of all lines lie within its height, and none runs
+//   under a control that stands above the label and hides what it covers
+//   (the lamp distance written at the end of its caption's strip);
 // - a button, radio button or check box: the caption fits beside its glyph
 //   in the part of the control the style draws its label in.
 // A text that fits is left alone, and the English texts, the design's own,
