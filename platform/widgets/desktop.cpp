@@ -53,15 +53,17 @@ void watchStates(QWidget* window, std::function<void()> minimised)
         // Acted on once Qt has done with the event that changed it.
         if (state == Qt::WindowMinimized)
             QTimer::singleShot(0, window, [window, minimised] {
-                if (window->isVisible() && window->windowHandle()->windowState() == Qt::WindowMinimized)
+                if (window->isVisible())
                     minimised();
             });
         else if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
             // Where it stood as the change was told: some window managers
-            // (openbox) keep the large size when the state is taken back.
+            // (openbox) keep the large size when the state is taken back. A
+            // Wayland compositor gives the size back itself.
             QTimer::singleShot(0, window, [window, normal = window->geometry()] {
                 window->setWindowState(Qt::WindowNoState);
-                window->setGeometry(normal);
+                if (Desktop::programPlacesWindows())
+                    window->setGeometry(normal);
             });
     });
 }
