@@ -149,18 +149,17 @@ expect_window "$chart" "chart window shown again" "5 5" "632 389" "close"
 
 # Minimised (where the window manager lets it be), the main window comes
 # back, in front and with the keyboard, at Vodrin; the chart window at Chart.
-wm_request minimise "$main"
-click $(client_point "$chart" 220 365)
-sleep 0.3
-on_screen "$main" || fail "Vodrin did not bring back the minimised main window ($WM)"
-[[ "$(focused)" == "$main" ]] || fail "the main window came back without the keyboard ($WM)"
-expect_window "$main" "main window brought back" "0 0" "569 323" ""
-wm_request minimise "$chart"
-click $(client_point "$main" 516 28)
-sleep 0.3
-on_screen "$chart" || fail "Chart did not bring back the minimised chart window ($WM)"
-[[ "$(focused)" == "$chart" ]] || fail "the chart window came back without the keyboard ($WM)"
-expect_window "$chart" "chart window brought back" "5 5" "632 389" "close"
+brought_back() { # WINDOW WHAT, then the button's window and point, then expect_window's place, size, functions
+    local id="$1" what="$2"
+    wm_request minimise "$id"
+    click $(client_point "$3" "$4" "$5")
+    sleep 0.3
+    on_screen "$id" || fail "the minimised $what was not brought back ($WM)"
+    [[ "$(focused)" == "$id" ]] || fail "the $what came back without the keyboard ($WM)"
+    expect_window "$id" "$what brought back" "$6" "$7" "$8"
+}
+brought_back "$main" "main window" "$chart" 220 365 "0 0" "569 323" ""
+brought_back "$chart" "chart window" "$main" 516 28 "5 5" "632 389" "close"
 
 # The printer setup dialog: its frame at (23, 315) at every showing, no
 # close box; Esc cancels.
