@@ -468,6 +468,13 @@ void TGForm::Tab2Change(QObject*)
             m_panels[i]->hide();
         }
     QLineEdit* first = m_gridEdits[tab].first();
+    if (!GridShown) {
+        // The new chart, with the grid out of sight.
+        m_hiddenFocus = nullptr;
+        if (isEnabled() && (focusWidget() == nullptr || !controlStops().contains(focusWidget())))
+            m_surfaces[tab]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (first->isVisible() && first->isEnabled() && isEnabled())
         first->setFocus(Qt::OtherFocusReason);
 }
@@ -482,6 +489,35 @@ void TGForm::GButtonClick(QObject*)
         setFixedWidth(NarrowClientWidth);
         GButton->setText(tr("Show Data Grid"));
     }
+    keepFocusInSight();
+    describeGridButton();
+}
+
+void TGForm::keepFocusInSight()
+{
+    // The grid beyond the window's edge is no focus stop: the focus leaves
+    // it for the button that brings it back, and returns to the edit it
+    // left when the grid is shown again.
+    for (const QList<QLineEdit*>& edits : m_gridEdits)
+        for (QLineEdit* edit : edits)
+            edit->setFocusPolicy(GridShown ? Qt::StrongFocus : Qt::NoFocus);
+    if (!GridShown) {
+        auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+        if (edit && shownGridEdits().contains(edit)) {
+            m_hiddenFocus = edit;
+            GButton->setFocus(Qt::OtherFocusReason);
+        }
+    } else if (m_hiddenFocus && focusWidget() == GButton && shownGridEdits().contains(m_hiddenFocus)) {
+        m_hiddenFocus->setFocus(Qt::OtherFocusReason);
+        m_hiddenFocus = nullptr;
+    }
+}
+
+void TGForm::describeGridButton()
+{
+    // Its hint speaks of showing the grid whichever way it goes.
+    GButton->setAccessibleDescription(GridShown ? tr("Space hides the places to put your readings.")
+                                                : tr("Space shows the places to put your readings."));
 }
 
 void TGForm::BitBtn1Click(QObject*)
@@ -496,7 +532,7 @@ void TGForm::PrintButtonClick(QObject*)
         Forms::Twit->showModal();
         // Back to the grid, so the pupil can type the missing readings; the
         // light grid keeps the focus where it was.
-        QLineEdit* first = chart == Chart::Light ? nullptr : m_gridEdits[tabOf(chart)].first();
+        QLineEdit* first = chart == Chart::Light || !GridShown ? nullptr : m_gridEdits[tabOf(chart)].first();
         if (first && first->isVisible() && first->isEnabled() && isEnabled())
             first->setFocus();
         return;
@@ -563,6 +599,11 @@ bool TGForm::focusNextPrevChild(bool next)
         stops[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
+    // With the grid out of sight, Tab walks the chart and its buttons.
+    if (!GridShown) {
+        stops[next ? 0 : stops.size() - 1]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
     // Tab walks down the grid on show and wraps from its last edit to its first.
     const QList<QLineEdit*> edits = shownGridEdits();
     if (edits.isEmpty())
@@ -615,6 +656,8 @@ void TGForm::switchArea()
     if (stops.isEmpty())
         return;
     if (stops.contains(focusWidget())) {
+        if (!GridShown)
+            return; // no grid to go back to
         const QList<QLineEdit*> edits = shownGridEdits();
         QLineEdit* back = edits.contains(m_gridFocus) ? m_gridFocus : edits.first();
         back->setFocus(Qt::OtherFocusReason);
@@ -632,7 +675,9 @@ void TGForm::nameForScreenReaders()
         speak(m_panels[tabOf(chart)], {.role = QAccessible::Grouping, .name = [info] { return info.panelName(); }});
         const QList<QLineEdit*>& edits = m_gridEdits[tabOf(chart)];
         for (int r = 0; r < edits.size(); ++r) {
-            edits[r]->setAccessibleName(info.editName().arg(gridRowName(chart, r)));
+            // A light source by the name the chart, the page and the saved
+            // readings give it ("White", where the grid's label says "Lamp").
+            edits[r]->setAccessibleName(info.editName().arg(chartRowName(chart, r)));
             // The panel's hint shows over its edits; a screen reader hears it with each.
             edits[r]->setAccessibleDescription(panelHint());
         }
@@ -645,7 +690,7 @@ void TGForm::nameForScreenReaders()
         QStringList out;
         for (int k = 0; k < rowCount(chart); ++k) {
             const std::optional<std::int32_t> rate = heldReading(chart, k);
-            out << chartInfo(chart).pointName().arg(gridRowName(chart, k)) +
+            out << chartInfo(chart).pointName().arg(chartRowName(chart, k)) +
                        (rate ? QString::number(*rate) + u'%' : tr("no reading"));
         }
         return out.join(QStringLiteral(", "));
@@ -669,4 +714,8 @@ void TGForm::nameForScreenReaders()
     }
 
     BitBtn1->setAccessibleName(tr("Vodrin: back to the simulation"));
+    // Where the hints speak of the mouse, the keys.
+    BitBtn1->setAccessibleDescription(tr("Space or Esc goes back to the simulation."));
+    PrintButton->setAccessibleDescription(tr("Space prints the chart on show."));
+    describeGridButton();
 }

@@ -5,10 +5,12 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -313,9 +315,14 @@ QAccessibleInterface* spokenInterface(const QString&, QObject* object)
 }
 
 const char* const QuietProperty = "vodrinQuiet";
+const char* const CarrierProperty = "vodrinCarrier";
+// Set while News tells a carrier's new description.
+bool describing = false;
 
 // Passes every accessibility event on to the screen readers but
 // - the name and value changes of quiet controls;
+// - the description changes of a news carrier that its News does not send:
+//   Orca speaks each one of the focused control;
 // - the selection and cursor moves of an edit the focus is leaving or has
 //   not yet been told to have reached: an edit is emptied of its selection
 //   as the focus leaves it and selects its whole text as the focus enters,
@@ -333,6 +340,8 @@ bool withheld(QAccessibleEvent* event)
     case QAccessible::NameChanged:
     case QAccessible::ValueChanged:
         return object->property(QuietProperty).toBool();
+    case QAccessible::DescriptionChanged:
+        return !describing && object->property(CarrierProperty).toBool();
     case QAccessible::TextSelectionChanged:
     case QAccessible::TextCaretMoved:
         return qobject_cast<QLineEdit*>(object) && (object != toldFocus || object != QApplication::focusWidget());
@@ -425,7 +434,7 @@ void quiet(QWidget* control)
     control->setProperty(QuietProperty, true);
 }
 
-News::News(QWidget* window) : QObject(window), m_notice(new QWidget(window))
+News::News(QWidget* window) : QObject(window), m_window(window), m_notice(new QWidget(window))
 {
     installFactory();
     // Invisible to the eye and to the mouse, never a focus stop; it only
@@ -437,24 +446,109 @@ News::News(QWidget* window) : QObject(window), m_notice(new QWidget(window))
     m_notice->hide();
     speak(m_notice, {.role = QAccessible::Notification, .name = [this] { return m_told; }});
     m_timer = new EventTimer(this, QuietMs, false, [this] { speakNow(); });
+    // Keys held down, wherever they are pressed.
+    qApp->installEventFilter(this);
+    // A carrier that told the news reads its own description again once
+    // the focus has left it; told after the screen reader has followed the
+    // focus, which it would otherwise speak.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        for (const auto& [control, description] : m_carriers)
+            if (control == old)
+                QTimer::singleShot(0, this, [this, control = QPointer<QWidget>(control)] {
+                    if (control && !control->hasFocus())
+                        refresh();
+                });
+    });
+}
+
+void News::carry(QWidget* control, std::function<QString()> description)
+{
+    control->setProperty(CarrierProperty, true);
+    control->setAccessibleDescription(description());
+    m_carriers.emplace_back(control, std::move(description));
+}
+
+void News::refresh()
+{
+    for (const auto& [control, description] : m_carriers)
+        if (!control->hasFocus())
+            describe(control, description(), false);
+}
+
+void News::describe(QWidget* control, const QString& description, bool always)
+{
+    if (control->accessibleDescription() == description && !always)
+        return;
+    control->setAccessibleDescription(description);
+    describing = true;
+    QAccessibleEvent event(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+    describing = false;
 }
 
 void News::tell(const QString& text)
 {
+    if (m_silent)
+        return;
     m_pending = text;
     // Counted afresh from this change.
     m_timer->stop();
     m_timer->start();
 }
 
+void News::silence()
+{
+    m_silent = true;
+    m_pending.clear();
+    m_timer->stop();
+}
+
+bool News::eventFilter(QObject*, QEvent* event)
+{
+    // A key held down repeats its presses and releases; only the first
+    // press and the last release are no repeats.
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            m_keysDown.insert(key->key());
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && m_keysDown.remove(key->key()) && m_keysDown.isEmpty() &&
+            !m_pending.isEmpty()) {
+            m_timer->stop();
+            m_timer->start();
+        }
+        break;
+    }
+    case QEvent::ApplicationDeactivate:
+        // Its releases go elsewhere.
+        m_keysDown.clear();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
 void News::speakNow()
 {
     m_timer->stop();
-    if (m_pending.isEmpty())
+    if (m_pending.isEmpty() || !m_keysDown.isEmpty())
         return;
     m_told = m_pending;
     m_pending.clear();
+    QWidget* focus = QApplication::focusWidget();
+    for (const auto& [control, description] : m_carriers)
+        if (control == focus && control->window() == m_window && m_window->isActiveWindow()) {
+            m_asNotification = false;
+            describe(control, m_told, true);
+            return;
+        }
     // Orca speaks a notification when it appears: hide it, show it again.
+    m_asNotification = true;
     m_notice->hide();
     m_notice->lower();
     m_notice->show();
