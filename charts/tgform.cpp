@@ -490,7 +490,9 @@ void TGForm::GButtonClick(QObject*)
         GButton->setText(tr("Show Data Grid"));
     }
     keepFocusInSight();
-    describeGridButton();
+    // A screen reader hears the button's new caption.
+    m_news->refresh();
+    m_news->tell(GButton->text());
 }
 
 void TGForm::keepFocusInSight()
@@ -513,11 +515,11 @@ void TGForm::keepFocusInSight()
     }
 }
 
-void TGForm::describeGridButton()
+QString TGForm::gridButtonDescription() const
 {
     // Its hint speaks of showing the grid whichever way it goes.
-    GButton->setAccessibleDescription(GridShown ? tr("Space hides the places to put your readings.")
-                                                : tr("Space shows the places to put your readings."));
+    return GridShown ? tr("Space hides the places to put your readings.")
+                     : tr("Space shows the places to put your readings.");
 }
 
 void TGForm::BitBtn1Click(QObject*)
@@ -678,8 +680,6 @@ void TGForm::nameForScreenReaders()
             // A light source by the name the chart, the page and the saved
             // readings give it ("White", where the grid's label says "Lamp").
             edits[r]->setAccessibleName(info.editName().arg(chartRowName(chart, r)));
-            // The panel's hint shows over its edits; a screen reader hears it with each.
-            edits[r]->setAccessibleDescription(panelHint());
         }
     }
 
@@ -714,8 +714,14 @@ void TGForm::nameForScreenReaders()
     }
 
     BitBtn1->setAccessibleName(tr("Vodrin: back to the simulation"));
-    // Where the hints speak of the mouse, the keys.
-    BitBtn1->setAccessibleDescription(tr("Space or Esc goes back to the simulation."));
-    PrintButton->setAccessibleDescription(tr("Space prints the chart on show."));
-    describeGridButton();
+    // Every focus stop carries the window's news while it has the focus;
+    // where the hints speak of the mouse, the descriptions speak of keys.
+    // (The charts' descriptions are what they plot.)
+    for (const QList<QLineEdit*>& edits : m_gridEdits)
+        for (QLineEdit* edit : edits)
+            m_news->carry(edit, [] { return panelHint(); });
+    m_news->carry(BitBtn1, [] { return tr("Space or Esc goes back to the simulation."); });
+    m_news->carry(PrintButton, [] { return tr("Space prints the chart on show."); });
+    m_news->carry(GButton, [this] { return gridButtonDescription(); });
+    m_news->carry(Setup, [] { return QString(); });
 }

@@ -127,7 +127,7 @@ private:
     QList<QWidget*> controlStops() const;
     // The grid out of sight is no focus stop.
     void keepFocusInSight();
-    void describeGridButton();
+    QString gridButtonDescription() const;
 
     ImageControl* PB1 = nullptr; // PB1..PB4: the charts of tabs 0..3 (light, carbon dioxide, temperature, distance)
     ImageControl* PB2 = nullptr;

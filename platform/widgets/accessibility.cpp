@@ -13,7 +13,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#ifdef VODRIN_WITH_ATSPI
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#endif
+
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -475,11 +484,50 @@ void News::refresh()
             describe(control, description(), false);
 }
 
+namespace {
+
+#ifdef VODRIN_WITH_ATSPI
+// Qt 6.4 tells AT-SPI of a new description with the control itself where
+// the text belongs; Orca 43 takes what comes there as the text to speak,
+// fails on the control and says nothing. This sends the change as AT-SPI
+// has it, with the text, on the connection Qt's own bridge talks on (it
+// names it "a11y"), from the path Qt gives the control. False where there
+// is no such connection: no screen reader listens.
+bool tellAtSpi(QWidget* control, const QString& description)
+{
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected() || !QAccessible::isActive())
+        return false;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    if (!iface)
+        return false;
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(iface));
+    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
+    application.endStructure();
+    signal << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(description))
+           << QVariant::fromValue(application);
+    return bus.send(signal);
+}
+#else
+bool tellAtSpi(QWidget*, const QString&)
+{
+    return false;
+}
+#endif
+
+} // namespace
+
 void News::describe(QWidget* control, const QString& description, bool always)
 {
     if (control->accessibleDescription() == description && !always)
         return;
     control->setAccessibleDescription(description);
+    if (tellAtSpi(control, description))
+        return;
     describing = true;
     QAccessibleEvent event(control, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
@@ -505,27 +553,25 @@ void News::silence()
 
 bool News::eventFilter(QObject*, QEvent* event)
 {
-    // A key held down repeats its presses and releases; only the first
-    // press and the last release are no repeats.
+    // A key held down repeats its presses (and releases) after a pause
+    // longer than QuietMs; only its first press and its last release are no
+    // repeats. A screen reader may keep a key's release for itself, so any
+    // release counts as the keys coming up.
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
-            m_keysDown.insert(key->key());
+    case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            m_keyDown = true;
         break;
-    }
-    case QEvent::KeyRelease: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() && m_keysDown.remove(key->key()) && m_keysDown.isEmpty() &&
+    case QEvent::KeyRelease:
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat() && std::exchange(m_keyDown, false) &&
             !m_pending.isEmpty()) {
             m_timer->stop();
             m_timer->start();
         }
         break;
-    }
     case QEvent::ApplicationDeactivate:
-        // Its releases go elsewhere.
-        m_keysDown.clear();
+        // Its release goes elsewhere.
+        m_keyDown = false;
         break;
     default:
         break;
@@ -536,8 +582,15 @@ bool News::eventFilter(QObject*, QEvent* event)
 void News::speakNow()
 {
     m_timer->stop();
-    if (m_pending.isEmpty() || !m_keysDown.isEmpty())
+    if (m_pending.isEmpty())
         return;
+    // Waits for the key to come up, but not for ever: a release nobody
+    // passed on would silence the news.
+    if (m_keyDown && ++m_waitedForKey < MaxKeyWaits) {
+        m_timer->start();
+        return;
+    }
+    m_waitedForKey = 0;
     m_told = m_pending;
     m_pending.clear();
     QWidget* focus = QApplication::focusWidget();

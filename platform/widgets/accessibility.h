@@ -32,7 +32,6 @@
 
 #include <QAccessible>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -83,6 +82,8 @@ class News : public QObject {
     Q_OBJECT
 public:
     static constexpr int QuietMs = 300;
+    // A key held down longer than this many QuietMs is told all the same.
+    static constexpr int MaxKeyWaits = 20;
 
     explicit News(QWidget* window);
 
@@ -115,7 +116,8 @@ private:
     QString m_told;
     bool m_asNotification = false;
     bool m_silent = false;
-    QSet<int> m_keysDown;
+    bool m_keyDown = false;
+    int m_waitedForKey = 0;
     std::vector<std::pair<QWidget*, std::function<QString()>>> m_carriers;
 };
 

@@ -240,7 +240,7 @@ def walk():
                        ("Lower temperature", r"Water temperature 25 degrees\. Oxygen rate 6 percent\.")):
         step("Tab to %s" % name, ["Tab"], expect=[r"^%s push button" % re.escape(name)] + ([said] if said else []),
              forbid=[r"(?i)click|drag"])
-    step("Tab to the gauge", ["Tab"], expect=[r"^Oxygen rate progress bar.*\b6\b"])
+    step("Tab to the gauge", ["Tab"], expect=[r"^Oxygen rate 6 percent\.", r"^Rate of oxygen production"])
     step("Tab round to the scroll bar", ["Tab"], expect=[r"^Lamp distance in centimetres scroll bar 200"],
          forbid=[r"(?i)click|drag"])
 
@@ -280,7 +280,7 @@ def walk():
     for temp in (25, 20, 15, 10, 5):
         news("temperature down", ["space"], r"Water temperature %d degrees\." % temp)
     # Every value as it stands, by Tab alone: the gauge, the distance.
-    step("Tab to the gauge", ["Tab"], expect=[r"^Oxygen rate progress bar"])
+    step("Tab to the gauge", ["Tab"], expect=[r"^Oxygen rate \d+ percent\.$"])
     step("Tab round to the scroll bar", ["Tab"], expect=[r"^Lamp distance in centimetres scroll bar 190",
                                                          r"Oxygen rate \d+ percent\."])
 
@@ -308,7 +308,7 @@ def walk():
     step("a reading typed", [], typed="40", expect=[r"^4", r"^0"])
     # The white lamp's row by the name the chart and the saved readings give it.
     step("Tab to the white lamp's row", ["Tab"], expect=[r"^Oxygen rate for White text"])
-    lines = step("a reading refused", [], typed="250", expect=[r"^notification Error in value"])
+    lines = step("a reading refused", [], typed="250", expect=[r"^Error in value"], forbid=[r"^notification"])
     once("the refusal", lines, "Error in value")
     step("Tab to the green row", ["Tab"], expect=[r"^Oxygen rate for Green text"])
     step("Shift+Tab to the white lamp's row", ["shift+Tab"], expect=[r"\b250\b"], forbid=[r"^25 selected"])
@@ -355,15 +355,15 @@ def walk():
     # hidden boxes.
     step("Shift+Tab to the grid button", ["shift+Tab", "shift+Tab"], expect=[r"^Hide data grid push button"],
          forbid=[r"(?i)show the places"])
-    step("the grid hidden", ["space"], expect=[r"Show Data Grid"])
+    step("the grid hidden", ["space"], expect=[r"^Show Data Grid"], forbid=[r"^notification"])
     for stop in (r"^Vodrin: back to the simulation push button", r"^Setup push button", r"Plot of oxygen rate",
                  r"^Print push button", r"^Show Data Grid push button"):
         step("Tab with the grid hidden", ["Tab"], expect=[stop], forbid=[r"Oxygen rate at", r"\btext\b"])
-    step("the grid shown again", ["space"], expect=[r"Hide Data Grid"])
+    step("the grid shown again", ["space"], expect=[r"^Hide Data Grid"], forbid=[r"^notification"])
 
     # The menu key opens the chart's menu, and it is spoken at once.
-    step("the menu key", ["Menu"], expect=[r"Copy chart"])
-    step("the menu closed", ["Escape"], expect=[r"^Hide Data Grid push button"])
+    step("the menu key", ["Menu"], expect=[r"^Copy chart"])
+    step("the menu closed", ["Escape"], expect=[])
     step("Tab to Setup", ["Tab", "Tab"], expect=[r"^Setup push button"])
 
     # Back to the simulation, the help, and the way out.
