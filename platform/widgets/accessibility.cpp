@@ -461,6 +461,7 @@ News::News(QWidget* window) : QObject(window), m_window(window), m_notice(new QW
     // the focus has left it; told after the screen reader has followed the
     // focus, which it would otherwise speak.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        m_focusMoved = true;
         for (const auto& [control, description] : m_carriers)
             if (control == old)
                 QTimer::singleShot(0, this, [this, control = QPointer<QWidget>(control)] {
@@ -539,6 +540,7 @@ void News::tell(const QString& text)
     if (m_silent)
         return;
     m_pending = text;
+    m_focusMoved = false;
     // Counted afresh from this change.
     m_timer->stop();
     m_timer->start();
@@ -597,6 +599,13 @@ void News::speakNow()
     for (const auto& [control, description] : m_carriers)
         if (control == focus && control->window() == m_window && m_window->isActiveWindow()) {
             m_asNotification = false;
+            if (m_focusMoved) {
+                // The focus came to it since the change (back from the
+                // warning, or on by Tab): a screen reader reads the control
+                // as it arrives, its values with it, and would say them twice.
+                control->setAccessibleDescription(m_told);
+                return;
+            }
             describe(control, m_told, true);
             return;
         }

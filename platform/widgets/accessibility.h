@@ -20,10 +20,10 @@
 // What a screen reader *speaks* is another matter. Orca, the desktop's screen
 // reader, speaks a change only of the control that has the focus, and a
 // progress bar's at most once in 10 s; the numbers a pupil must write down
-// change in controls that never have the focus. News speaks them at once:
-// Orca speaks a notification as soon as it appears, wherever the focus is.
-// A control whose changes the news tells is quiet(): its own change events
-// would have Orca say the same thing twice.
+// change in controls that never have the focus. News speaks them at once,
+// through the control that has the focus (below). A control whose changes
+// the news tells is quiet(): its own change events would have Orca say the
+// same thing twice.
 //
 // Every line edit of the program answers screen readers' text questions
 // through textPiece(): Qt 6.4's own answer never returns when asked for the
@@ -117,6 +117,7 @@ private:
     bool m_asNotification = false;
     bool m_silent = false;
     bool m_keyDown = false;
+    bool m_focusMoved = false; // since the text waiting was given
     int m_waitedForKey = 0;
     std::vector<std::pair<QWidget*, std::function<QString()>>> m_carriers;
 };
