@@ -286,7 +286,7 @@ void TestAccessibility::tabWalkHearsEveryValue()
     sim.co2Up();
     sim.click("TUP");
     sim.bar()->setValue(95);
-    sim.advance(News::QuietMs);
+    sim.advance(2 * News::QuietMs);
     const int rate = sim.control<PieGauge>("Gauge1")->progress();
     const std::tuple<int, int, int, int> before{Co2Level, WaterTemp, sim.bar()->value(), OxygenRate};
 
@@ -736,11 +736,16 @@ void TestAccessibility::newsByTheFocusedControl()
     Appearances appeared(notice);
     QWidget* up = mainControl(QStringLiteral("CO2UP"));
     up->setFocus(Qt::TabFocusReason);
+    // The screen reader has read the arrow it came to.
+    sim.advance(2 * News::QuietMs);
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(up, Qt::Key_Space);
     sim.advance(News::QuietMs);
     const News& news = Forms::Display->news();
-    const QString rate = QStringLiteral("Oxygen rate %1 percent.").arg(sim.control<PieGauge>("Gauge1")->progress());
+    auto rateNow = [this] {
+        return QStringLiteral("Oxygen rate %1 percent.").arg(sim.control<PieGauge>("Gauge1")->progress());
+    };
+    const QString rate = rateNow();
     QCOMPARE(news.told(), "Carbon dioxide 5. " + rate);
     QVERIFY(!news.toldAsNotification());
     QCOMPARE(spoken(up)->text(QAccessible::Description), news.told());
@@ -750,6 +755,18 @@ void TestAccessibility::newsByTheFocusedControl()
     QCoreApplication::processEvents();
     QCOMPARE(spoken(up)->text(QAccessible::Description), "Carbon dioxide 5. " + rate + " Space raises it.");
 
+    // A change just as the focus comes to a stop (back from the warning) is
+    // told once the screen reader has read the stop.
+    QWidget* down = QApplication::focusWidget();
+    QCOMPARE(down->objectName(), QStringLiteral("CO2DOWN"));
+    QTest::keyClick(down, Qt::Key_Space);
+    sim.advance(News::QuietMs);
+    QCOMPARE(news.pending(), "Carbon dioxide 4. " + rateNow());
+    sim.advance(News::QuietMs);
+    QCOMPARE(news.told(), "Carbon dioxide 4. " + rateNow());
+    QCOMPARE(spoken(down)->text(QAccessible::Description), news.told());
+    sim.advance(News::QuietMs);
+
     // The leak while the pupil types in the chart window.
     sim.click("Gbut");
     Forms::GForm->activateWindow();
@@ -757,7 +774,7 @@ void TestAccessibility::newsByTheFocusedControl()
     QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     sim.advance(LeakInterval);
     sim.advance(News::QuietMs);
-    QVERIFY(news.told().startsWith(QStringLiteral("Some carbon dioxide has leaked away, now 4.")));
+    QVERIFY(news.told().startsWith(QStringLiteral("Some carbon dioxide has leaked away, now 3.")));
     QVERIFY(news.toldAsNotification());
     QCOMPARE(appeared.count, 1);
 }

@@ -460,8 +460,11 @@ News::News(QWidget* window) : QObject(window), m_window(window), m_notice(new QW
     // A carrier that told the news reads its own description again once
     // the focus has left it; told after the screen reader has followed the
     // focus, which it would otherwise speak.
+    m_focusSettling = new EventTimer(this, 2 * QuietMs, false, [this] { m_focusSettling->stop(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
         m_focusMoved = true;
+        m_focusSettling->stop();
+        m_focusSettling->start();
         for (const auto& [control, description] : m_carriers)
             if (control == old)
                 QTimer::singleShot(0, this, [this, control = QPointer<QWidget>(control)] {
@@ -592,23 +595,31 @@ void News::speakNow()
         m_timer->start();
         return;
     }
+    QWidget* carrier = nullptr;
+    for (const auto& [control, description] : m_carriers)
+        if (control == QApplication::focusWidget() && control->window() == m_window && m_window->isActiveWindow())
+            carrier = control;
+    // The focus came to the carrier just before the change (back from the
+    // warning): told once the screen reader has read the control, so that
+    // it does not read the news as its description and then hear it again.
+    if (carrier && !m_focusMoved && m_focusSettling->isEnabled()) {
+        m_timer->start();
+        return;
+    }
     m_waitedForKey = 0;
     m_told = m_pending;
     m_pending.clear();
-    QWidget* focus = QApplication::focusWidget();
-    for (const auto& [control, description] : m_carriers)
-        if (control == focus && control->window() == m_window && m_window->isActiveWindow()) {
-            m_asNotification = false;
-            if (m_focusMoved) {
-                // The focus came to it since the change (back from the
-                // warning, or on by Tab): a screen reader reads the control
-                // as it arrives, its values with it, and would say them twice.
-                control->setAccessibleDescription(m_told);
-                return;
-            }
-            describe(control, m_told, true);
-            return;
-        }
+    if (carrier) {
+        m_asNotification = false;
+        if (m_focusMoved)
+            // The focus went on to it since the change (by Tab): a screen
+            // reader reads the control as it arrives, the new values with
+            // it, and would say them twice.
+            carrier->setAccessibleDescription(m_told);
+        else
+            describe(carrier, m_told, true);
+        return;
+    }
     // Orca speaks a notification when it appears: hide it, show it again.
     m_asNotification = true;
     m_notice->hide();

@@ -117,7 +117,8 @@ private:
     bool m_asNotification = false;
     bool m_silent = false;
     bool m_keyDown = false;
-    bool m_focusMoved = false; // since the text waiting was given
+    bool m_focusMoved = false;         // since the text waiting was given
+    EventTimer* m_focusSettling;       // runs for a while after every focus change
     int m_waitedForKey = 0;
     std::vector<std::pair<QWidget*, std::function<QString()>>> m_carriers;
 };

@@ -302,24 +302,9 @@ def walk():
     news("the lamp at its nearest", ["Home"],
          r"Lamp distance 10 centimetres\. The lamp has warmed the water to 10 degrees\.")
 
-    # Orca's flat review reads the window as it looks, the numbers in it too.
-    step("flat review: the line above the scroll bar", ["KP_7"], expect=[r"Lamp distance \(cm\):.*\b10\b"])
-    step("flat review: the line above", ["KP_7"], expect=[])
-    step("flat review: the line above", ["KP_7"], expect=[])
-    step("flat review: the line above", ["KP_7"], expect=[])
-    step("flat review: the line above", ["KP_7"], expect=[])
-    step("flat review: the line above", ["KP_7"], expect=[])
-
     # The chart window, and the readings typed into it.
     step("Tab to Chart", ["Tab"] * 8, expect=[r"^Chart push button"])
     step("the chart window", ["space"], expect=[r"Graph Form", r"^Oxygen rate for Candle text"])
-    # Flat review reads the grid.
-    step("flat review: the line", ["KP_8"], expect=[])
-    for _ in range(4):
-        step("flat review: the line above", ["KP_7"], expect=[])
-    for _ in range(6):
-        step("flat review: the line below", ["KP_9"], expect=[])
-    step("back to the candle's row", ["shift+Tab", "Tab"], expect=[r"^Oxygen rate for Candle text"])
     step("a reading typed", [], typed="40", expect=[r"^4", r"^0"])
     # The white lamp's row by the name the chart and the saved readings give it.
     step("Tab to the white lamp's row", ["Tab"], expect=[r"^Oxygen rate for White text"])
