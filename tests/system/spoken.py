@@ -262,7 +262,17 @@ def walk():
     lines = step("carbon dioxide up to the warning", ["space"],
                  expect=[r"Warning", r"High levels of added carbon dioxide will damage the plant"])
     once("the warning", lines, "will damage the plant")
-    news("the warning closed", ["Return"], r"Carbon dioxide 9\.")
+    # Closing it brings the focus back to the arrow, which is read with the
+    # new level; the news after it says the level and the rate once more
+    # when the focus came back before the rate was recomputed.
+    lines = step("the warning closed", ["Return"], expect=[r"^Raise carbon dioxide push button",
+                                                           r"^Carbon dioxide 9\. Oxygen rate \d+ percent\."],
+                 forbid=[r"^notification"])
+    told = [line for line in lines if line.startswith("Carbon dioxide 9.")]
+    check(1 <= len(told) <= 2, "the warning closed: the values are said once or twice (%d times)" % len(told))
+    if told:
+        rate = int(re.search(r"Oxygen rate (\d+)", told[-1]).group(1))
+        check(rate == gauge(), "the warning closed: the rate spoken, %d, is the gauge's" % rate)
     step("Tab to Lower carbon dioxide", ["Tab"], expect=[r"^Lower carbon dioxide push button"])
     news("carbon dioxide down", ["space"], r"Carbon dioxide 8\.")
     # Heard again without changing anything: Orca's where-am-I, then Tab on
