@@ -678,8 +678,11 @@ void TGForm::nameForScreenReaders()
         const QList<QLineEdit*>& edits = m_gridEdits[tabOf(chart)];
         for (int r = 0; r < edits.size(); ++r) {
             // A light source by the name the chart, the page and the saved
-            // readings give it ("White", where the grid's label says "Lamp").
-            edits[r]->setAccessibleName(info.editName().arg(chartRowName(chart, r)));
+            // readings give it ("White", where the grid's label says "Lamp");
+            // the others by the grid's numbers (the distances are not yet
+            // in DistSteps).
+            const QString row = chart == Chart::Light ? chartRowName(chart, r) : gridRowName(chart, r);
+            edits[r]->setAccessibleName(info.editName().arg(row));
         }
     }
 
