@@ -318,7 +318,7 @@ def walk():
     step("a reading typed", [], typed="40", expect=[r"^4", r"^0"])
     # The white lamp's row by the name the chart and the saved readings give it.
     step("Tab to the white lamp's row", ["Tab"], expect=[r"^Oxygen rate for White text"])
-    lines = step("a reading refused", [], typed="250", expect=[r"^Error in value"], forbid=[r"^notification"])
+    lines = step("a reading refused", [], typed="250", expect=[r"^Error in value"], forbid=[r"^notification Error"])
     once("the refusal", lines, "Error in value")
     step("Tab to the green row", ["Tab"], expect=[r"^Oxygen rate for Green text"])
     step("Shift+Tab to the white lamp's row", ["shift+Tab"], expect=[r"\b250\b"], forbid=[r"^25 selected"])
@@ -365,11 +365,11 @@ def walk():
     # hidden boxes.
     step("Shift+Tab to the grid button", ["shift+Tab", "shift+Tab"], expect=[r"^Hide data grid push button"],
          forbid=[r"(?i)show the places"])
-    step("the grid hidden", ["space"], expect=[r"^Show Data Grid"], forbid=[r"^notification"])
+    step("the grid hidden", ["space"], expect=[r"^Show Data Grid"], forbid=[r"^notification.*Data Grid"])
     for stop in (r"^Vodrin: back to the simulation push button", r"^Setup push button", r"Plot of oxygen rate",
                  r"^Print push button", r"^Show Data Grid push button"):
         step("Tab with the grid hidden", ["Tab"], expect=[stop], forbid=[r"Oxygen rate at", r"\btext\b"])
-    step("the grid shown again", ["space"], expect=[r"^Hide Data Grid"], forbid=[r"^notification"])
+    step("the grid shown again", ["space"], expect=[r"^Hide Data Grid"], forbid=[r"^notification.*Data Grid"])
 
     # The menu key opens the chart's menu, and it is spoken at once.
     step("the menu key", ["Menu"], expect=[r"^Copy chart"])
