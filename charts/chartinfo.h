@@ -54,6 +54,6 @@ const std::array<LightSource, 5>& lightSources();
 // Row k's name as the grid shows it: the light source, or the condition's
 // number (the level, the temperature in C, the distance in cm).
 QString gridRowName(Chart chart, int row);
-// Row k's name under the chart and in a table: the light source as the
-// chart names it, or the condition's number.
+// Row k's name under the chart, on the page, in a table and to a screen
+// reader: the light source as the chart names it, or the condition's number.
 QString chartRowName(Chart chart, int row);

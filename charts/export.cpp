@@ -232,6 +232,10 @@ bool ChartMenu::eventFilter(QObject* watched, QEvent* event)
         if (!byKey && watched != chart)
             return;
         m_menu->popup(byKey ? chart->mapToGlobal(chart->rect().center()) : request->globalPos());
+        // Opened by a key, it opens on its first item, as desktop menus do:
+        // a screen reader then reads the menu and that item at once.
+        if (byKey)
+            m_menu->setActiveAction(m_menu->actions().constFirst());
         shown = true;
     });
     return shown;

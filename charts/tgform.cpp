@@ -468,6 +468,13 @@ void TGForm::Tab2Change(QObject*)
             m_panels[i]->hide();
         }
     QLineEdit* first = m_gridEdits[tab].first();
+    if (!GridShown) {
+        // The new chart, with the grid out of sight.
+        m_hiddenFocus = nullptr;
+        if (isEnabled() && (focusWidget() == nullptr || !controlStops().contains(focusWidget())))
+            m_surfaces[tab]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (first->isVisible() && first->isEnabled() && isEnabled())
         first->setFocus(Qt::OtherFocusReason);
 }
@@ -482,6 +489,37 @@ void TGForm::GButtonClick(QObject*)
         setFixedWidth(NarrowClientWidth);
         GButton->setText(tr("Show Data Grid"));
     }
+    keepFocusInSight();
+    // A screen reader hears the button's new caption.
+    m_news->refresh();
+    m_news->tell(GButton->text());
+}
+
+void TGForm::keepFocusInSight()
+{
+    // The grid beyond the window's edge is no focus stop: the focus leaves
+    // it for the button that brings it back, and returns to the edit it
+    // left when the grid is shown again.
+    for (const QList<QLineEdit*>& edits : m_gridEdits)
+        for (QLineEdit* edit : edits)
+            edit->setFocusPolicy(GridShown ? Qt::StrongFocus : Qt::NoFocus);
+    if (!GridShown) {
+        auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+        if (edit && shownGridEdits().contains(edit)) {
+            m_hiddenFocus = edit;
+            GButton->setFocus(Qt::OtherFocusReason);
+        }
+    } else if (m_hiddenFocus && focusWidget() == GButton && shownGridEdits().contains(m_hiddenFocus)) {
+        m_hiddenFocus->setFocus(Qt::OtherFocusReason);
+        m_hiddenFocus = nullptr;
+    }
+}
+
+QString TGForm::gridButtonDescription() const
+{
+    // Its hint speaks of showing the grid whichever way it goes.
+    return GridShown ? tr("Space hides the places to put your readings.")
+                     : tr("Space shows the places to put your readings.");
 }
 
 void TGForm::BitBtn1Click(QObject*)
@@ -496,7 +534,7 @@ void TGForm::PrintButtonClick(QObject*)
         Forms::Twit->showModal();
         // Back to the grid, so the pupil can type the missing readings; the
         // light grid keeps the focus where it was.
-        QLineEdit* first = chart == Chart::Light ? nullptr : m_gridEdits[tabOf(chart)].first();
+        QLineEdit* first = chart == Chart::Light || !GridShown ? nullptr : m_gridEdits[tabOf(chart)].first();
         if (first && first->isVisible() && first->isEnabled() && isEnabled())
             first->setFocus();
         return;
@@ -563,6 +601,11 @@ bool TGForm::focusNextPrevChild(bool next)
         stops[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
+    // With the grid out of sight, Tab walks the chart and its buttons.
+    if (!GridShown) {
+        stops[next ? 0 : stops.size() - 1]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
     // Tab walks down the grid on show and wraps from its last edit to its first.
     const QList<QLineEdit*> edits = shownGridEdits();
     if (edits.isEmpty())
@@ -615,6 +658,8 @@ void TGForm::switchArea()
     if (stops.isEmpty())
         return;
     if (stops.contains(focusWidget())) {
+        if (!GridShown)
+            return; // no grid to go back to
         const QList<QLineEdit*> edits = shownGridEdits();
         QLineEdit* back = edits.contains(m_gridFocus) ? m_gridFocus : edits.first();
         back->setFocus(Qt::OtherFocusReason);
@@ -632,9 +677,12 @@ void TGForm::nameForScreenReaders()
         speak(m_panels[tabOf(chart)], {.role = QAccessible::Grouping, .name = [info] { return info.panelName(); }});
         const QList<QLineEdit*>& edits = m_gridEdits[tabOf(chart)];
         for (int r = 0; r < edits.size(); ++r) {
-            edits[r]->setAccessibleName(info.editName().arg(gridRowName(chart, r)));
-            // The panel's hint shows over its edits; a screen reader hears it with each.
-            edits[r]->setAccessibleDescription(panelHint());
+            // A light source by the name the chart, the page and the saved
+            // readings give it ("White", where the grid's label says "Lamp");
+            // the others by the grid's numbers (the distances are not yet
+            // in DistSteps).
+            const QString row = chart == Chart::Light ? chartRowName(chart, r) : gridRowName(chart, r);
+            edits[r]->setAccessibleName(info.editName().arg(row));
         }
     }
 
@@ -645,7 +693,7 @@ void TGForm::nameForScreenReaders()
         QStringList out;
         for (int k = 0; k < rowCount(chart); ++k) {
             const std::optional<std::int32_t> rate = heldReading(chart, k);
-            out << chartInfo(chart).pointName().arg(gridRowName(chart, k)) +
+            out << chartInfo(chart).pointName().arg(chartRowName(chart, k)) +
                        (rate ? QString::number(*rate) + u'%' : tr("no reading"));
         }
         return out.join(QStringLiteral(", "));
@@ -669,4 +717,14 @@ void TGForm::nameForScreenReaders()
     }
 
     BitBtn1->setAccessibleName(tr("Vodrin: back to the simulation"));
+    // Every focus stop carries the window's news while it has the focus;
+    // where the hints speak of the mouse, the descriptions speak of keys.
+    // (The charts' descriptions are what they plot.)
+    for (const QList<QLineEdit*>& edits : m_gridEdits)
+        for (QLineEdit* edit : edits)
+            m_news->carry(edit, [] { return panelHint(); });
+    m_news->carry(BitBtn1, [] { return tr("Space or Esc goes back to the simulation."); });
+    m_news->carry(PrintButton, [] { return tr("Space prints the chart on show."); });
+    m_news->carry(GButton, [this] { return gridButtonDescription(); });
+    m_news->carry(Setup, [] { return QString(); });
 }

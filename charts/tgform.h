@@ -125,6 +125,9 @@ private:
     void switchChart(int step);
     void switchArea();
     QList<QWidget*> controlStops() const;
+    // The grid out of sight is no focus stop.
+    void keepFocusInSight();
+    QString gridButtonDescription() const;
 
     ImageControl* PB1 = nullptr; // PB1..PB4: the charts of tabs 0..3 (light, carbon dioxide, temperature, distance)
     ImageControl* PB2 = nullptr;
@@ -180,5 +183,7 @@ private:
     ImageControl* m_surfaces[AllCharts.size()] = {};
     // The grid edit the focus left for the chart and its buttons, to come back to.
     QLineEdit* m_gridFocus = nullptr;
+    // The grid edit the focus left as the grid went out of sight.
+    QLineEdit* m_hiddenFocus = nullptr;
     News* m_news = nullptr;
 };

@@ -23,8 +23,8 @@ TSetit::TSetit()
 
     okdone = makeOkButton(this, QStringLiteral("okdone"), QRect(192, 8, 73, 25), font);
     Done = makeCancelButton(this, QStringLiteral("Done"), QRect(192, 40, 73, 25), font);
-    // Not a Tab stop; Esc reaches it from anywhere.
-    Done->setFocusPolicy(Qt::ClickFocus);
+    // Esc reaches it from anywhere; Tab reaches it too, for a pupil who
+    // looks for it by Tab with a screen reader.
 
     auto radio = [this, &font](const char* name, int top, const QString& caption) {
         auto* button = new QRadioButton(caption, this);
@@ -46,6 +46,13 @@ TSetit::TSetit()
 void TSetit::FormShow(QObject*)
 {
     RadioSnapshot = {Radio1->isChecked(), Radio2->isChecked(), Radio3->isChecked()};
+    // The dialog opens on the resolution that is set, which a screen reader
+    // reads as selected; Tab then goes on to OK and Cancel, and the arrow
+    // keys choose among the three.
+    QRadioButton* chosen = Radio1->isChecked() ? Radio1 : Radio2->isChecked() ? Radio2 : Radio3;
+    for (QRadioButton* radio : {Radio1, Radio2, Radio3})
+        radio->setFocusPolicy(radio == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    chosen->setFocus(Qt::OtherFocusReason);
 }
 
 int TSetit::chosenScale() const

@@ -140,11 +140,14 @@ TDisplay::TDisplay()
 
     // Keyboard focus order; the scroll bar comes first, so the arrow keys move
     // the lamp, and the lamp itself next, the other way to change its light.
-    QWidget* const focusOrder[] = {Bar1, m_lampKey, BitBtn1, About, BitBtn2, CO2H, TH, SH, Gbut, CO2UP, CO2DOWN, TUP, TDOWN};
-    for (std::size_t i = 1; i < std::size(focusOrder); ++i)
-        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    // The gauge comes last, so that Shift+Tab from the scroll bar, and Tab
+    // from the arrows, reach the oxygen rate at once.
+    QWidget* const focusOrder[] = {Bar1, m_lampKey, BitBtn1, About, BitBtn2, CO2H, TH, SH, Gbut, CO2UP, CO2DOWN, TUP, TDOWN,
+                                   Gauge1};
     for (QWidget* w : focusOrder)
         w->setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t i = 1; i < std::size(focusOrder); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
     Bar1->setFocus();
 
     connect(Bar1, &QScrollBar::valueChanged, this, handler([this] { Bar1Change(Bar1); }));
@@ -443,6 +446,8 @@ void TDisplay::Timer2Timer(QObject*)
 void TDisplay::Timer4Timer(QObject*)
 {
     Timer4->stop();
+    // The plant is dead: the leak that goes on behind the message is not news.
+    m_news->silence();
     Forms::Zelbo->showModal();
     m_closing = true;
     close();
@@ -537,15 +542,21 @@ void TDisplay::nameForScreenReaders()
     Gauge1->setAccessibleName(tr("Oxygen rate"));
     // The box captions are wrapped by runs of blanks.
     Label3->setAccessibleName(Label3->text().simplified());
+    // Their hints speak of the mouse.
+    for (QLabel* caption : {Label3, Label5})
+        caption->setAccessibleDescription(tr("The arrow buttons beside it change the value: Tab to one and press Space."));
 
-    // The boxes and the distance read what the pupil sees in them, with a unit.
-    auto number = [](QLabel* label, const QString& name, int minimum, int maximum, const QString& unit) {
+    // The boxes and the distance read what the pupil sees in them, as the
+    // screen reader's review of the screen does; their descriptions say what
+    // the number is, and their values add the unit.
+    auto number = [](QLabel* label, const QString& description, int minimum, int maximum, const QString& unit) {
         speak(label, {.role = QAccessible::StaticText,
-                      .name = [name] { return name; },
+                      .name = [label] { return label->text(); },
                       .value = [label] { return label->text().toInt(); },
                       .minimum = minimum,
                       .maximum = maximum,
-                      .unit = unit});
+                      .unit = unit,
+                      .description = [description] { return description; }});
     };
     const QString degrees = QStringLiteral(" \u00B0C");
     const QString cm = QStringLiteral(" cm");
@@ -573,27 +584,50 @@ void TDisplay::nameForScreenReaders()
                 .setValue = [bar](int distance) { bar->setValue(distance / 2); }});
 
     // The lamp is a button: its name says which light stands how far away,
-    // its hint that a click changes the light.
+    // its description which key changes the light.
     for (Picture* lamp : {LPic, CPic, Gpic, Bpic, RPic})
         speak(lamp, {.role = QAccessible::Button,
                      .name =
                          [this] {
                              return tr("Light source: %1, %2 cm away").arg(Ltype->text(), Label2->text());
                          },
-                     .press = [lamp] { emit lamp->clicked(); }});
+                     .press = [lamp] { emit lamp->clicked(); },
+                     .description = [] { return tr("Press Space on the lamp to change the light source."); }});
 
     // The lamp's focus stop reads as the lamp does. What its Space changes is
     // told in the news, not again by its own new name.
     speak(m_lampKey, {.role = QAccessible::Button,
                       .name = [this] { return tr("Light source: %1, %2 cm away").arg(Ltype->text(), Label2->text()); },
-                      .press = [this] { guarded([this] { LPicClick(lampPicture(LightPower)); }); },
-                      .description = [] { return tr("Press Space to change the light source"); }});
+                      .press = [this] { guarded([this] { LPicClick(lampPicture(LightPower)); }); }});
     quiet(m_lampKey);
     // The scroll bar's and the gauge's changes, too, are told in the news,
     // with their names and units.
     quiet(Bar1);
     quiet(Gauge1);
+
+    // Every focus stop carries the news while it has the focus, and
+    // otherwise reads what the pupil records with the keys that change it:
+    // a walk round the window with Tab hears every value as it stands.
     m_news = new News(this);
+    auto rate = [this] { return tr("Oxygen rate %1 percent.").arg(Gauge1->progress()); };
+    m_news->carry(Bar1, [rate] { return rate() + u' ' + tr("The arrow keys move the lamp."); });
+    m_news->carry(m_lampKey, [rate] { return rate() + u' ' + tr("Space changes the light source."); });
+    m_news->carry(BitBtn1, [] { return tr("Space ends the program."); });
+    m_news->carry(About, [this] { return About->toolTip(); });
+    m_news->carry(BitBtn2, [] { return tr("Space opens the general advice."); });
+    for (PictureButton* topic : {CO2H, TH, SH, Gbut})
+        m_news->carry(topic, [topic] { return topic->toolTip(); });
+    auto co2 = [rate](const QString& keys) {
+        return [rate, keys] { return tr("Carbon dioxide %1.").arg(Co2Level) + u' ' + rate() + u' ' + keys; };
+    };
+    auto temp = [rate](const QString& keys) {
+        return [rate, keys] { return tr("Water temperature %1 degrees.").arg(WaterTemp) + u' ' + rate() + u' ' + keys; };
+    };
+    m_news->carry(CO2UP, co2(tr("Space raises it.")));
+    m_news->carry(CO2DOWN, co2(tr("Space lowers it.")));
+    m_news->carry(TUP, temp(tr("Space raises it.")));
+    m_news->carry(TDOWN, temp(tr("Space lowers it.")));
+    m_news->carry(Gauge1, [this] { return Gauge1->toolTip(); });
 
     // Each thermometer picture shows one temperature.
     for (int i = 0; i < 9; ++i) {
@@ -619,6 +653,7 @@ void TDisplay::tellScreenReaders()
                              static_cast<QWidget*>(Label2), static_cast<QWidget*>(Bar1)})
         announce(control);
     announce(lampPicture(LightPower));
+    m_news->refresh();
     const QString news = newsOfChanges();
     if (!news.isEmpty())
         m_news->tell(news);

@@ -8,7 +8,11 @@
 #include "tgform.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 
 #include <chrono>
@@ -99,6 +103,8 @@ private slots:
     void keptInterfaceIsReplaced();
     void mainWindow_data();
     void mainWindow();
+    void noMouseWords();
+    void tabWalkHearsEveryValue();
     void modelChangesAreReadable();
     void lampAndScrollBarAnswerAScreenReader();
     void gridEdits_data();
@@ -116,6 +122,9 @@ private slots:
     void newsOfEachChange();
     void newsWaitsForTheChangesToStop();
     void newsSpeaksAfterTheNotificationAppears();
+    void newsByTheFocusedControl();
+    void heldKeyIsToldOnce();
+    void deadPlantIsToldOnlyItsDeath();
     void quietControlsStillAnswer();
     void lampIsAFocusStop();
     void refusedReadingIsTold();
@@ -172,30 +181,51 @@ void TestAccessibility::mainWindow_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("description");
 
     const QString degrees = QStringLiteral(" \u00B0C");
-    QTest::newRow("gauge") << "Gauge1" << QAccessible::ProgressBar << "Oxygen rate" << "6%";
-    QTest::newRow("carbon dioxide box") << "CO2label" << QAccessible::StaticText << "Added carbon dioxide" << "0";
-    QTest::newRow("temperature box") << "Templabel" << QAccessible::StaticText << "Water temperature"
-                                     << "25" + degrees;
-    QTest::newRow("distance number") << "Label2" << QAccessible::StaticText << "Lamp distance" << "200 cm";
+    const QString rate = QStringLiteral("Oxygen rate 6 percent.");
+    QTest::newRow("gauge") << "Gauge1" << QAccessible::ProgressBar << "Oxygen rate" << "6%"
+                           << "Rate of oxygen production";
+    // The boxes read as the screen shows them, a number; the description says of what.
+    QTest::newRow("carbon dioxide box") << "CO2label" << QAccessible::StaticText << "0" << "0"
+                                        << "Added carbon dioxide";
+    QTest::newRow("temperature box") << "Templabel" << QAccessible::StaticText << "25" << "25" + degrees
+                                     << "Water temperature";
+    QTest::newRow("distance number") << "Label2" << QAccessible::StaticText << "200" << "200 cm"
+                                     << "Lamp distance";
     QTest::newRow("distance scroll bar") << "Bar1" << QAccessible::ScrollBar << "Lamp distance in centimetres"
-                                         << "200 cm";
-    QTest::newRow("lamp") << "LPic" << QAccessible::Button << "Light source: White light, 200 cm away" << "";
-    QTest::newRow("thermometer at 25") << "t5" << QAccessible::Graphic << "Thermometer" << "25" + degrees;
-    QTest::newRow("thermometer at 45") << "t9" << QAccessible::Graphic << "Thermometer" << "45" + degrees;
-    QTest::newRow("raise carbon dioxide") << "CO2UP" << QAccessible::Button << "Raise carbon dioxide" << "";
-    QTest::newRow("lower carbon dioxide") << "CO2DOWN" << QAccessible::Button << "Lower carbon dioxide" << "";
-    QTest::newRow("raise temperature") << "TUP" << QAccessible::Button << "Raise temperature" << "";
-    QTest::newRow("lower temperature") << "TDOWN" << QAccessible::Button << "Lower temperature" << "";
+                                         << "200 cm" << rate + " The arrow keys move the lamp.";
+    QTest::newRow("lamp") << "LPic" << QAccessible::Button << "Light source: White light, 200 cm away" << ""
+                          << "Press Space on the lamp to change the light source.";
+    QTest::newRow("lamp's focus stop") << "LampKey" << QAccessible::Button << "Light source: White light, 200 cm away"
+                                       << "" << rate + " Space changes the light source.";
+    QTest::newRow("thermometer at 25") << "t5" << QAccessible::Graphic << "Thermometer" << "25" + degrees
+                                       << "Thermometer";
+    QTest::newRow("thermometer at 45") << "t9" << QAccessible::Graphic << "Thermometer" << "45" + degrees
+                                       << "Thermometer";
+    QTest::newRow("raise carbon dioxide") << "CO2UP" << QAccessible::Button << "Raise carbon dioxide" << ""
+                                          << "Carbon dioxide 0. " + rate + " Space raises it.";
+    QTest::newRow("lower carbon dioxide") << "CO2DOWN" << QAccessible::Button << "Lower carbon dioxide" << ""
+                                          << "Carbon dioxide 0. " + rate + " Space lowers it.";
+    QTest::newRow("raise temperature") << "TUP" << QAccessible::Button << "Raise temperature" << ""
+                                       << "Water temperature 25 degrees. " + rate + " Space raises it.";
+    QTest::newRow("lower temperature") << "TDOWN" << QAccessible::Button << "Lower temperature" << ""
+                                       << "Water temperature 25 degrees. " + rate + " Space lowers it.";
     QTest::newRow("carbon dioxide topic") << "CO2H" << QAccessible::Button << "Help about adding carbon dioxide"
-                                          << "";
-    QTest::newRow("temperature topic") << "TH" << QAccessible::Button << "Help about temperature" << "";
-    QTest::newRow("light topic") << "SH" << QAccessible::Button << "Help about lamp distance" << "";
-    QTest::newRow("exit") << "BitBtn1" << QAccessible::Button << "Exit" << "";
-    QTest::newRow("chart") << "Gbut" << QAccessible::Button << "Chart" << "";
+                                          << "" << "Help about adding carbon dioxide";
+    QTest::newRow("temperature topic") << "TH" << QAccessible::Button << "Help about temperature" << ""
+                                       << "Help about temperature";
+    QTest::newRow("light topic") << "SH" << QAccessible::Button << "Help about lamp distance" << ""
+                                 << "Help about lamp distance";
+    QTest::newRow("exit") << "BitBtn1" << QAccessible::Button << "Exit" << "" << "Space ends the program.";
+    QTest::newRow("help") << "BitBtn2" << QAccessible::Button << "Help" << "" << "Space opens the general advice.";
+    QTest::newRow("about") << "About" << QAccessible::Button << "About" << "" << "Program information";
+    QTest::newRow("chart") << "Gbut" << QAccessible::Button << "Chart" << "" << "Display the graphs";
+    QTest::newRow("carbon dioxide caption") << "Label3" << QAccessible::StaticText << "Added Carbon Dioxide:" << ""
+                                            << "The arrow buttons beside it change the value: Tab to one and press Space.";
     QTest::newRow("apparatus") << "Image1" << QAccessible::Graphic
-                               << "Apparatus: pondweed under a funnel in a beaker of water" << "";
+                               << "Apparatus: pondweed under a funnel in a beaker of water" << "" << "Apparatus";
 }
 
 void TestAccessibility::mainWindow()
@@ -204,6 +234,7 @@ void TestAccessibility::mainWindow()
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
     QFETCH(QString, value);
+    QFETCH(QString, description);
     QWidget* widget = mainControl(control);
     QVERIFY(widget);
     QAccessibleInterface* iface = spoken(widget);
@@ -211,12 +242,76 @@ void TestAccessibility::mainWindow()
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Value), value);
     QCOMPARE(bool(iface->valueInterface()), !value.isEmpty());
+    QCOMPARE(iface->text(QAccessible::Description), description);
     // The window is named without the blanks that centre its caption.
     QCOMPARE(spoken(Forms::Display)->role(), QAccessible::Window);
     QCOMPARE(spoken(Forms::Display)->text(QAccessible::Name), QStringLiteral("Vodrin Simulator"));
-    // The hint still shows, and a screen reader hears it as the description.
-    if (!widget->toolTip().isEmpty())
-        QCOMPARE(iface->text(QAccessible::Description), widget->toolTip());
+}
+
+// The hints shown to the eye stay as they are; what a screen reader says of
+// a control speaks of keys, never of the mouse, in every window.
+void TestAccessibility::noMouseWords()
+{
+    QCOMPARE(mainControl(QStringLiteral("CO2UP"))->toolTip(), QStringLiteral("Click to change values"));
+    QCOMPARE(mainControl(QStringLiteral("Bar1"))->toolTip(), QStringLiteral("Drag or click this"));
+    QCOMPARE(Forms::GForm->PrintButton->toolTip(), QStringLiteral("Click here to print"));
+    const QRegularExpression mouse(QStringLiteral("\\b(click|drag|mouse)"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList heard;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const QString description = spoken(control)->text(QAccessible::Description);
+            if (description.contains(mouse))
+                heard << control->objectName() + ": " + description;
+        }
+    QCOMPARE(heard, QStringList());
+    // The grid button says which way it goes.
+    auto* grid = Forms::GForm->findChild<QPushButton*>(QStringLiteral("GButton"));
+    QCOMPARE(spoken(grid)->text(QAccessible::Description),
+             QStringLiteral("Space hides the places to put your readings."));
+    grid->click();
+    QCOMPARE(spoken(grid)->text(QAccessible::Description),
+             QStringLiteral("Space shows the places to put your readings."));
+    grid->click();
+}
+
+// A walk round the main window with Tab hears the carbon dioxide level, the
+// water temperature, the lamp distance and the oxygen rate as they stand,
+// and changes none of them; the gauge is the last stop before the scroll bar.
+void TestAccessibility::tabWalkHearsEveryValue()
+{
+    Forms::Display->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Forms::Display));
+    sim.co2Up();
+    sim.co2Up();
+    sim.click("TUP");
+    sim.bar()->setValue(95);
+    sim.advance(2 * News::QuietMs);
+    const int rate = sim.control<PieGauge>("Gauge1")->progress();
+    const std::tuple<int, int, int, int> before{Co2Level, WaterTemp, sim.bar()->value(), OxygenRate};
+
+    sim.bar()->setFocus();
+    QStringList stops;
+    QString heard;
+    do {
+        QWidget* focus = QApplication::focusWidget();
+        QAccessibleInterface* iface = spoken(focus);
+        stops << focus->objectName();
+        heard += iface->text(QAccessible::Name) + u' ' + iface->text(QAccessible::Value) + u' ' +
+                 iface->text(QAccessible::Description) + u'\n';
+        QTest::keyClick(focus, Qt::Key_Tab);
+    } while (QApplication::focusWidget() != sim.bar() && stops.size() < 20);
+    QCOMPARE(stops, (QStringList{"Bar1", "LampKey", "BitBtn1", "About", "BitBtn2", "CO2H", "TH", "SH", "Gbut",
+                                 "CO2UP", "CO2DOWN", "TUP", "TDOWN", "Gauge1"}));
+    for (const QString& value : {QStringLiteral("Carbon dioxide 2."), QStringLiteral("Water temperature 30 degrees."),
+                                 QStringLiteral("190 cm"), QStringLiteral("Oxygen rate %1 percent.").arg(rate),
+                                 QStringLiteral("Oxygen rate %1%").arg(rate)})
+        QVERIFY2(heard.contains(value), qPrintable(value + " not in:\n" + heard));
+    QCOMPARE((std::tuple<int, int, int, int>{Co2Level, WaterTemp, sim.bar()->value(), OxygenRate}), before);
+    QCOMPARE(Forms::Display->news().pending(), QString());
+    // Shift+Tab from the scroll bar reaches the gauge at once.
+    QTest::keyClick(sim.bar(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Gauge1"));
 }
 
 // What a screen reader reads follows every recomputation. (That it is also
@@ -271,7 +366,8 @@ void TestAccessibility::gridEdits_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("name");
     QTest::newRow("candle") << "Source" << "Oxygen rate for Candle";
-    QTest::newRow("lamp") << "Edit23" << "Oxygen rate for Lamp";
+    // The lamp's row as the chart, the page and the saved readings name it.
+    QTest::newRow("white lamp") << "Edit23" << "Oxygen rate for White";
     QTest::newRow("red") << "Edit2" << "Oxygen rate for Red";
     QTest::newRow("no carbon dioxide") << "C1" << "Oxygen rate at carbon dioxide level 0";
     QTest::newRow("carbon dioxide 3") << "C4" << "Oxygen rate at carbon dioxide level 3";
@@ -311,11 +407,11 @@ void TestAccessibility::charts()
     // with nothing typed in it is no reading, a typed 0 is 0%.
     QAccessibleInterface* lightChart = spoken(Forms::GForm->findChild<QWidget*>(QStringLiteral("PB1")));
     QCOMPARE(lightChart->text(QAccessible::Description),
-             QStringLiteral("Candle no reading, Lamp no reading, Green no reading, Blue no reading, Red no reading"));
+             QStringLiteral("Candle no reading, White no reading, Green no reading, Blue no reading, Red no reading"));
     Forms::GForm->findChild<QLineEdit*>(QStringLiteral("Edit24"))->setText(QStringLiteral("37"));
     Forms::GForm->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("0"));
     QCOMPARE(lightChart->text(QAccessible::Description),
-             QStringLiteral("Candle no reading, Lamp no reading, Green 37%, Blue 0%, Red no reading"));
+             QStringLiteral("Candle no reading, White no reading, Green 37%, Blue 0%, Red no reading"));
     Forms::GForm->findChild<QLineEdit*>(QStringLiteral("d2"))->setText(QStringLiteral("55"));
     QVERIFY(spoken(Forms::GForm->findChild<QWidget*>(QStringLiteral("PB4")))
                 ->text(QAccessible::Description)
@@ -583,6 +679,8 @@ void TestAccessibility::newsOfEachChange()
 void TestAccessibility::newsWaitsForTheChangesToStop()
 {
     QVERIFY(News::QuietMs < 1000);
+    // The focus on none of the window's controls: the news is a notification.
+    sim.bar()->clearFocus();
     QWidget* notice = Forms::Display->findChild<QWidget*>(QStringLiteral("news"));
     QVERIFY(notice);
     Appearances appeared(notice);
@@ -612,6 +710,8 @@ void TestAccessibility::newsSpeaksAfterTheNotificationAppears()
 {
     QWidget* notice = Forms::Display->findChild<QWidget*>(QStringLiteral("news"));
     sim.click("CO2UP");
+    // The focus on none of the window's controls: the news is a notification.
+    mainControl(QStringLiteral("CO2UP"))->clearFocus();
     QVERIFY(!notice->isVisible());
     sim.advance(News::QuietMs);
     QVERIFY(notice->isVisible());
@@ -621,6 +721,121 @@ void TestAccessibility::newsSpeaksAfterTheNotificationAppears()
     QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
     QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
     QVERIFY(notice->width() <= 1 && notice->height() <= 1);
+    QVERIFY(Forms::Display->news().toldAsNotification());
+}
+
+// Where the focus is on one of the window's controls, the news is that
+// control's description, which a screen reader speaks as it stands, until
+// the focus leaves it; elsewhere, in the chart window for one, the news is
+// a notification.
+void TestAccessibility::newsByTheFocusedControl()
+{
+    Forms::Display->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Forms::Display));
+    QWidget* notice = Forms::Display->findChild<QWidget*>(QStringLiteral("news"));
+    Appearances appeared(notice);
+    QWidget* up = mainControl(QStringLiteral("CO2UP"));
+    up->setFocus(Qt::TabFocusReason);
+    // The screen reader has read the arrow it came to.
+    sim.advance(2 * News::QuietMs);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(up, Qt::Key_Space);
+    sim.advance(News::QuietMs);
+    const News& news = Forms::Display->news();
+    auto rateNow = [this] {
+        return QStringLiteral("Oxygen rate %1 percent.").arg(sim.control<PieGauge>("Gauge1")->progress());
+    };
+    const QString rate = rateNow();
+    QCOMPARE(news.told(), "Carbon dioxide 5. " + rate);
+    QVERIFY(!news.toldAsNotification());
+    QCOMPARE(spoken(up)->text(QAccessible::Description), news.told());
+    QCOMPARE(appeared.count, 0);
+    // The focus moves on: the arrow reads its own description again.
+    QTest::keyClick(up, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCOMPARE(spoken(up)->text(QAccessible::Description), "Carbon dioxide 5. " + rate + " Space raises it.");
+
+    // A change just as the focus comes to a stop (back from the warning) is
+    // told once the screen reader has read the stop.
+    QWidget* down = QApplication::focusWidget();
+    QCOMPARE(down->objectName(), QStringLiteral("CO2DOWN"));
+    QTest::keyClick(down, Qt::Key_Space);
+    sim.advance(News::QuietMs);
+    QCOMPARE(news.pending(), "Carbon dioxide 4. " + rateNow());
+    sim.advance(News::QuietMs);
+    QCOMPARE(news.told(), "Carbon dioxide 4. " + rateNow());
+    QCOMPARE(spoken(down)->text(QAccessible::Description), news.told());
+    sim.advance(News::QuietMs);
+
+    // The leak while the pupil types in the chart window.
+    sim.click("Gbut");
+    Forms::GForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Forms::GForm));
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    sim.advance(LeakInterval);
+    sim.advance(News::QuietMs);
+    QVERIFY(news.told().startsWith(QStringLiteral("Some carbon dioxide has leaked away, now 3.")));
+    QVERIFY(news.toldAsNotification());
+    QCOMPARE(appeared.count, 1);
+}
+
+// A key held down on the scroll bar moves the lamp at every repeat; the
+// news waits for the key to come up, however long it is held, and tells
+// the last distance once.
+void TestAccessibility::heldKeyIsToldOnce()
+{
+    Forms::Display->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Forms::Display));
+    QScrollBar* bar = sim.bar();
+    bar->setFocus(Qt::TabFocusReason);
+    const News& news = Forms::Display->news();
+    QTest::keyPress(bar, Qt::Key_Left);
+    // The keyboard repeats after a pause longer than the news waits, then often.
+    sim.advance(600);
+    for (int step = 0; step < 10; ++step) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(bar, &release);
+        QApplication::sendEvent(bar, &press);
+        sim.advance(40);
+    }
+    QCOMPARE(bar->value(), 89);
+    QCOMPARE(news.told(), QString());
+    QVERIFY(news.pending().startsWith(QStringLiteral("Lamp distance 178 centimetres.")));
+    QTest::keyRelease(bar, Qt::Key_Left);
+    sim.advance(News::QuietMs - 1);
+    QCOMPARE(news.told(), QString());
+    sim.advance(1);
+    QVERIFY(news.told().startsWith(QStringLiteral("Lamp distance 178 centimetres.")));
+    QCOMPARE(news.pending(), QString());
+}
+
+// Once the plant has died, the carbon dioxide still leaks behind the
+// message, but nothing more is told of it.
+void TestAccessibility::deadPlantIsToldOnlyItsDeath()
+{
+    sim.bar()->clearFocus();
+    for (int i = 0; i < 8; ++i)
+        sim.co2Up();
+    sim.co2Up(true);
+    sim.co2Up();
+    sim.advance(News::QuietMs);
+    const News& news = Forms::Display->news();
+    QCOMPARE(news.told().left(17), QStringLiteral("Carbon dioxide 10"));
+    QString toldWhileDead;
+    int levelWhileDead = -1;
+    whenModal([&](QWidget* modal) {
+        if (modal == static_cast<QWidget*>(Forms::Zelbo)) {
+            sim.advance(LeakInterval + News::QuietMs);
+            levelWhileDead = Co2Level;
+            toldWhileDead = news.told() + news.pending();
+        }
+        pressKey(modal, Qt::Key_Return);
+    });
+    // The leak at 40 s is told; the plant dies at 65 s.
+    sim.advance(DeathInterval);
+    QCOMPARE(levelWhileDead, 8);
+    QCOMPARE(toldWhileDead.left(44), QStringLiteral("Some carbon dioxide has leaked away, now 9. "));
 }
 
 // The scroll bar, the gauge and the lamp's focus stop leave the telling of

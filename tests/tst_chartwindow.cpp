@@ -85,6 +85,7 @@ private slots:
     void f6ReachesTheChartAndItsButtons();
     void gridToggle();
     void tabSwitchWithTheGridHidden();
+    void hiddenGridIsNoFocusStop();
     void showingAgainKeepsEverything_data();
     void showingAgainKeepsEverything();
     void backToTheSimulation_data();
@@ -423,15 +424,57 @@ void TestChartWindow::gridToggle()
     QCOMPARE(DistReadings[2], 12);
 }
 
+// With the grid out of sight, switching charts leaves the focus out of the
+// grid; shown again, the grid is where Shift+F6 goes.
 void TestChartWindow::tabSwitchWithTheGridHidden()
 {
     auto* button = child<QPushButton>("GButton");
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!GridShown);
     clickTab(2);
-    QCOMPARE(focusName(), QStringLiteral("Temp1"));
+    QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(GForm->Tab2->currentIndex(), 3);
+    QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(GridShown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("d1"));
+}
+
+// After "Hide data grid" the edits beyond the window's edge are no focus
+// stops: the focus leaves them for the grid button, Tab and Shift+Tab walk
+// the chart and the buttons only, and nothing typed goes where nobody sees it.
+void TestChartWindow::hiddenGridIsNoFocusStop()
+{
+    clickTab(1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("C2"));
+    QTest::mouseClick(child("GButton"), Qt::LeftButton);
+    QVERIFY(!GridShown);
+    QCOMPARE(focusName(), QStringLiteral("GButton"));
+    QStringList walked;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << focusName();
+    }
+    QCOMPARE(walked, (QStringList{"BitBtn1", "Setup", "PB2", "PrintButton", "GButton", "BitBtn1"}));
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY2(!qobject_cast<QLineEdit*>(QApplication::focusWidget()), qPrintable(focusName()));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("55"));
+    QCOMPARE(child<QLineEdit>("C2")->text(), QString());
+    for (const char* edit : {"C1", "C2", "Temp1", "Source", "d1"})
+        QCOMPARE(child(edit)->focusPolicy(), Qt::NoFocus);
+    // Shown again, the focus goes back to the edit it left.
+    QTest::mouseClick(child("GButton"), Qt::LeftButton);
+    QVERIFY(GridShown);
+    QCOMPARE(focusName(), QStringLiteral("C2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("C3"));
 }
 
 void TestChartWindow::showingAgainKeepsEverything_data()

@@ -5,6 +5,8 @@
 
 #include "testsupport.h"
 
+#include "accessibility.h"
+#include "eventtimer.h"
 #include "modaldialog.h"
 #include "pictures.h"
 #include "taboutbox.h"
@@ -17,6 +19,7 @@
 #include "tzelbo.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
@@ -317,6 +320,9 @@ void TestDialogs::keys_data()
     QTest::newRow("Enter closes about box") << "AboutBox" << int(Qt::Key_Return) << true;
     QTest::newRow("Esc does not close warning") << "Warning" << int(Qt::Key_Escape) << false;
     QTest::newRow("Esc does not close plant died") << "Zelbo" << int(Qt::Key_Escape) << false;
+    QTest::newRow("Esc does not close about box") << "AboutBox" << int(Qt::Key_Escape) << false;
+    QTest::newRow("Esc does not close carbon dioxide topic") << "AboutCO2" << int(Qt::Key_Escape) << false;
+    QTest::newRow("Esc does not close light topic") << "AboutLight" << int(Qt::Key_Escape) << false;
 }
 
 void TestDialogs::keys()
@@ -326,17 +332,28 @@ void TestDialogs::keys()
     QFETCH(bool, closes);
     auto dialog = makeDialog(form);
     QSignalSpy pressed(dialog->findChild<QAbstractButton*>(buttonOf(form)), &QAbstractButton::clicked);
+    ManualClock clock;
+    TimerClock::install(&clock);
     bool openAfterKey = false;
+    QString heard;
     QVERIFY(runModal(dialog.get(), [&](QWidget* w) {
         pressKey(w, key);
         QCoreApplication::processEvents();
         openAfterKey = w->isVisible();
-        if (openAfterKey)
+        if (openAfterKey) {
+            // A screen reader hears how the box closes, from the control with the focus.
+            clock.advance(News::QuietMs);
+            if (QWidget* focus = QApplication::focusWidget())
+                heard = QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Description);
             clickButton(w, buttonOf(form));
+        }
     }));
+    TimerClock::install(nullptr);
     QCOMPARE(!openAfterKey, closes);
     // The key works by pressing the dialog's button.
     QCOMPARE(pressed.count(), 1);
+    if (!closes)
+        QCOMPARE(heard, QStringLiteral("Esc does not close this box. Press Enter to close it."));
 }
 
 void TestDialogs::buttonClickCloses_data()

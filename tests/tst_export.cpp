@@ -266,6 +266,9 @@ void TestExport::menuOnTheChart()
     QCOMPARE(texts, (QStringList{"Copy chart", "Save chart as...", "Copy readings", "Save readings as..."}));
     // The menu stands over the chart.
     QVERIFY(QRect(chart->mapToGlobal(QPoint(0, 0)), chart->size()).contains(menu()->pos()));
+    // Opened by the key, it opens on its first item, which a screen reader
+    // reads at once; the mouse's menu waits for the pointer.
+    QCOMPARE(menu()->activeAction(), byKey ? menu()->actions().constFirst() : nullptr);
     menu()->hide();
 }
 

@@ -16,6 +16,8 @@ private slots:
     void lampLeftEdge_data();
     void lampLeftEdge();
     void temperatureTableIsChecked();
+    void worksheetSettings_data();
+    void worksheetSettings();
 };
 
 void TestModel::rate_data()
@@ -131,6 +133,65 @@ void TestModel::temperatureTableIsChecked()
     QVERIFY_THROWS_EXCEPTION(RangeError, factors[0]);
     QVERIFY_THROWS_EXCEPTION(RangeError, factors[50]);
     QVERIFY_THROWS_EXCEPTION(OverflowError, oxygenRate(INT32_MAX, 1, 1, 1));
+}
+
+// The settings docs/model.md gives teachers for each experiment: across the
+// range a pupil varies, every rate is one the gauge shows as it is (95 or
+// less, never the squeezed top or a full 100 %), and the rates are the ones
+// the worksheet table lists. The one condition varied is -1 in its column.
+void TestModel::worksheetSettings_data()
+{
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("temp");
+    QTest::addColumn<int>("co2");
+    QTest::addColumn<int>("cm");
+    QTest::addColumn<QList<int>>("rates");
+    // Candle, white, green, blue, red: the light grid's order.
+    QTest::newRow("light source at 20 cm, 25 C, no carbon dioxide")
+        << -1 << 25 << 0 << 20 << QList<int>{4, 67, 9, 19, 37};
+    QTest::newRow("carbon dioxide 0 to 10, white light at 30 cm, 25 C")
+        << WhitePower << 25 << -1 << 30 << QList<int>{45, 48, 51, 54, 57, 60, 63, 66, 69, 72, 75};
+    QTest::newRow("temperature 5 to 45 C, white light at 30 cm, no carbon dioxide")
+        << WhitePower << -1 << 0 << 30 << QList<int>{9, 15, 24, 36, 45, 54, 60, 54, 45};
+    // The distance grid's rows, 10 to 150 cm, and the scale's far end, 200 cm.
+    QTest::newRow("distance 10 to 200 cm, red light, 25 C, no carbon dioxide")
+        << RedPower << 25 << 0 << -1 << QList<int>{76, 42, 37, 34, 31, 28, 25, 18, 15, 10, 7, 4, 3};
+}
+
+void TestModel::worksheetSettings()
+{
+    QFETCH(int, power);
+    QFETCH(int, temp);
+    QFETCH(int, co2);
+    QFETCH(int, cm);
+    QFETCH(QList<int>, rates);
+    const TempFactorTable factors = temperatureFactors();
+    struct Setting {
+        int power, temp, co2, cm;
+    };
+    QList<Setting> range;
+    if (power < 0)
+        for (std::int32_t source : {CandlePower, WhitePower, GreenPower, BluePower, RedPower})
+            range.append({source, temp, co2, cm});
+    else if (co2 < 0)
+        for (int level = 0; level <= MaxCo2; ++level)
+            range.append({power, temp, level, cm});
+    else if (temp < 0)
+        for (int t = LowestTemp; t <= HighestTemp; t += TempStep)
+            range.append({power, t, co2, cm});
+    else
+        for (int distance : {10, 18, 20, 22, 24, 26, 30, 40, 50, 70, 100, 150, 200})
+            range.append({power, temp, co2, distance});
+    QList<int> got;
+    for (const Setting& s : range) {
+        const int position = s.cm / 2;
+        // The lamp must leave the water as set: a close lamp keeps it at 10 C or more.
+        QVERIFY(s.temp >= HeatedMinTemp || !lampHeats(position, s.power));
+        const int rate = oxygenRate(factors[s.temp], s.co2, s.power, position);
+        QVERIFY2(rate <= 95 && gaugeProgress(rate) == rate, qPrintable(QString::number(rate)));
+        got.append(rate);
+    }
+    QCOMPARE(got, rates);
 }
 
 QTEST_GUILESS_MAIN(TestModel)

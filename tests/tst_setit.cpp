@@ -10,6 +10,7 @@
 #include "tgform.h"
 #include "tsetit.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,7 @@ private slots:
     void choices_data();
     void choices();
     void opensAtItsPlaceAndReopensWhereLeft();
+    void focusStartsOnTheChoiceSet();
 
 private:
     // Opens the dialog with Setup and runs the actions in it: a control's
@@ -182,6 +184,42 @@ void TestSetit::opensAtItsPlaceAndReopensWhereLeft()
     });
     QTest::mouseClick(Forms::GForm->Setup, Qt::LeftButton);
     QCOMPARE(second, QPoint(100, 120));
+}
+
+// The dialog opens with the focus on the resolution that is set, which a
+// screen reader reads as selected; Tab walks on to OK and Cancel and back,
+// and the arrow keys choose another.
+void TestSetit::focusStartsOnTheChoiceSet()
+{
+    QStringList walked;
+    auto walk = [&walked](QWidget* modal) {
+        walked.clear();
+        for (int i = 0; i < 4; ++i) {
+            QWidget* focus = modal->focusWidget();
+            walked << (focus ? focus->objectName() : QStringLiteral("nothing"));
+            if (i < 3)
+                QTest::keyClick(focus ? focus : modal, Qt::Key_Tab);
+        }
+    };
+    whenModal([&](QWidget* modal) {
+        walk(modal);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(Forms::GForm->Setup, Qt::LeftButton);
+    QCOMPARE(walked, (QStringList{"Radio2", "okdone", "Done", "Radio2"}));
+    QCOMPARE(PrintScale, 3);
+
+    whenModal([&](QWidget* modal) {
+        walk(modal);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Up);
+        QCOMPARE(modal->focusWidget()->objectName(), QStringLiteral("Radio2"));
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(Forms::GForm->Setup, Qt::LeftButton);
+    QCOMPARE(walked, (QStringList{"Radio3", "okdone", "Done", "Radio3"}));
+    QCOMPARE(PrintScale, 3);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Forms::Setit->Radio3)->state().checked, true);
 }
 
 VODRIN_TEST_MAIN(TestSetit)

@@ -5,13 +5,24 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QWidget>
 
+#ifdef VODRIN_WITH_ATSPI
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#endif
+
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -313,9 +324,14 @@ QAccessibleInterface* spokenInterface(const QString&, QObject* object)
 }
 
 const char* const QuietProperty = "vodrinQuiet";
+const char* const CarrierProperty = "vodrinCarrier";
+// Set while News tells a carrier's new description.
+bool describing = false;
 
 // Passes every accessibility event on to the screen readers but
 // - the name and value changes of quiet controls;
+// - the description changes of a news carrier that its News does not send:
+//   Orca speaks each one of the focused control;
 // - the selection and cursor moves of an edit the focus is leaving or has
 //   not yet been told to have reached: an edit is emptied of its selection
 //   as the focus leaves it and selects its whole text as the focus enters,
@@ -333,6 +349,8 @@ bool withheld(QAccessibleEvent* event)
     case QAccessible::NameChanged:
     case QAccessible::ValueChanged:
         return object->property(QuietProperty).toBool();
+    case QAccessible::DescriptionChanged:
+        return !describing && object->property(CarrierProperty).toBool();
     case QAccessible::TextSelectionChanged:
     case QAccessible::TextCaretMoved:
         return qobject_cast<QLineEdit*>(object) && (object != toldFocus || object != QApplication::focusWidget());
@@ -425,7 +443,7 @@ void quiet(QWidget* control)
     control->setProperty(QuietProperty, true);
 }
 
-News::News(QWidget* window) : QObject(window), m_notice(new QWidget(window))
+News::News(QWidget* window) : QObject(window), m_window(window), m_notice(new QWidget(window))
 {
     installFactory();
     // Invisible to the eye and to the mouse, never a focus stop; it only
@@ -437,14 +455,133 @@ News::News(QWidget* window) : QObject(window), m_notice(new QWidget(window))
     m_notice->hide();
     speak(m_notice, {.role = QAccessible::Notification, .name = [this] { return m_told; }});
     m_timer = new EventTimer(this, QuietMs, false, [this] { speakNow(); });
+    // Keys held down, wherever they are pressed.
+    qApp->installEventFilter(this);
+    // A carrier that told the news reads its own description again once
+    // the focus has left it; told after the screen reader has followed the
+    // focus, which it would otherwise speak.
+    m_focusSettling = new EventTimer(this, 2 * QuietMs, false, [this] { m_focusSettling->stop(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        m_focusMoved = true;
+        m_focusSettling->stop();
+        m_focusSettling->start();
+        for (const auto& [control, description] : m_carriers)
+            if (control == old)
+                QTimer::singleShot(0, this, [this, control = QPointer<QWidget>(control)] {
+                    if (control && !control->hasFocus())
+                        refresh();
+                });
+    });
+}
+
+void News::carry(QWidget* control, std::function<QString()> description)
+{
+    control->setProperty(CarrierProperty, true);
+    control->setAccessibleDescription(description());
+    m_carriers.emplace_back(control, std::move(description));
+}
+
+void News::refresh()
+{
+    for (const auto& [control, description] : m_carriers)
+        if (!control->hasFocus())
+            describe(control, description(), false);
+}
+
+namespace {
+
+#ifdef VODRIN_WITH_ATSPI
+// Qt 6.4 tells AT-SPI of a new description with the control itself where
+// the text belongs; Orca 43 takes what comes there as the text to speak,
+// fails on the control and says nothing. This sends the change as AT-SPI
+// has it, with the text, on the connection Qt's own bridge talks on (it
+// names it "a11y"), from the path Qt gives the control. False where there
+// is no such connection: no screen reader listens.
+bool tellAtSpi(QWidget* control, const QString& description)
+{
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected() || !QAccessible::isActive())
+        return false;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    if (!iface)
+        return false;
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(iface));
+    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
+    application.endStructure();
+    signal << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(description))
+           << QVariant::fromValue(application);
+    return bus.send(signal);
+}
+#else
+bool tellAtSpi(QWidget*, const QString&)
+{
+    return false;
+}
+#endif
+
+} // namespace
+
+void News::describe(QWidget* control, const QString& description, bool always)
+{
+    if (control->accessibleDescription() == description && !always)
+        return;
+    control->setAccessibleDescription(description);
+    if (tellAtSpi(control, description))
+        return;
+    describing = true;
+    QAccessibleEvent event(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+    describing = false;
 }
 
 void News::tell(const QString& text)
 {
+    if (m_silent)
+        return;
     m_pending = text;
+    m_focusMoved = false;
     // Counted afresh from this change.
     m_timer->stop();
     m_timer->start();
+}
+
+void News::silence()
+{
+    m_silent = true;
+    m_pending.clear();
+    m_timer->stop();
+}
+
+bool News::eventFilter(QObject*, QEvent* event)
+{
+    // A key held down repeats its presses (and releases) after a pause
+    // longer than QuietMs; only its first press and its last release are no
+    // repeats. A screen reader may keep a key's release for itself, so any
+    // release counts as the keys coming up.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            m_keyDown = true;
+        break;
+    case QEvent::KeyRelease:
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat() && std::exchange(m_keyDown, false) &&
+            !m_pending.isEmpty()) {
+            m_timer->stop();
+            m_timer->start();
+        }
+        break;
+    case QEvent::ApplicationDeactivate:
+        // Its release goes elsewhere.
+        m_keyDown = false;
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void News::speakNow()
@@ -452,9 +589,39 @@ void News::speakNow()
     m_timer->stop();
     if (m_pending.isEmpty())
         return;
+    // Waits for the key to come up, but not for ever: a release nobody
+    // passed on would silence the news.
+    if (m_keyDown && ++m_waitedForKey < MaxKeyWaits) {
+        m_timer->start();
+        return;
+    }
+    QWidget* carrier = nullptr;
+    for (const auto& [control, description] : m_carriers)
+        if (control == QApplication::focusWidget() && control->window() == m_window && m_window->isActiveWindow())
+            carrier = control;
+    // The focus came to the carrier just before the change (back from the
+    // warning): told once the screen reader has read the control, so that
+    // it does not read the news as its description and then hear it again.
+    if (carrier && !m_focusMoved && m_focusSettling->isEnabled()) {
+        m_timer->start();
+        return;
+    }
+    m_waitedForKey = 0;
     m_told = m_pending;
     m_pending.clear();
+    if (carrier) {
+        m_asNotification = false;
+        if (m_focusMoved)
+            // The focus went on to it since the change (by Tab): a screen
+            // reader reads the control as it arrives, the new values with
+            // it, and would say them twice.
+            carrier->setAccessibleDescription(m_told);
+        else
+            describe(carrier, m_told, true);
+        return;
+    }
     // Orca speaks a notification when it appears: hide it, show it again.
+    m_asNotification = true;
     m_notice->hide();
     m_notice->lower();
     m_notice->show();

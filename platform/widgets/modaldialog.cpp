@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "accessibility.h"
 #include "desktop.h"
 #include "errorreport.h"
 #include "windowplacement.h"
@@ -178,10 +179,24 @@ void ModalDialog::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (m_cancelButton && m_cancelButton->isEnabled())
             m_cancelButton->click();
+        else
+            tellHowItCloses();
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void ModalDialog::tellHowItCloses()
+{
+    // A pupil who cannot see the box hears why nothing happened.
+    if (!m_news) {
+        m_news = new News(this);
+        for (QWidget* control : findChildren<QWidget*>())
+            if (control->focusPolicy() & Qt::TabFocus)
+                m_news->carry(control, [description = control->accessibleDescription()] { return description; });
+    }
+    m_news->tell(tr("Esc does not close this box. Press Enter to close it."));
 }
 
 void ModalDialog::closeEvent(QCloseEvent* event)

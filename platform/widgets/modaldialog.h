@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+class News;
 class QAbstractButton;
 
 class ModalDialog : public QDialog {
@@ -58,8 +59,8 @@ public:
 
     void setVisible(bool visible) override;
 
-    // Esc clicks the cancel button. A dialog without one ignores Esc, where a
-    // QDialog would close itself.
+    // Esc clicks the cancel button. A dialog without one stays open, where a
+    // QDialog would close itself, and tells a screen reader that Enter closes it.
     void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
 
 protected:
@@ -74,6 +75,7 @@ protected:
 private:
     void fitOuterSize(QMargins frame);
     void confirmSize(QSize fitted, int tries);
+    void tellHowItCloses();
 
     Placement m_placement = Placement::CentredOnScreen;
     QPoint m_designPosition;
@@ -81,6 +83,7 @@ private:
     TitleBar m_titleBar;
     QSize m_designClientSize;
     QAbstractButton* m_cancelButton = nullptr;
+    News* m_news = nullptr; // made at the first Esc that does not close the dialog
     QWidget* m_activeControl = nullptr;
     std::vector<std::function<void()>> m_firstShow;
     QSize m_outerSize;

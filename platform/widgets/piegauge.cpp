@@ -64,4 +64,11 @@ void PieGauge::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Colour::Black);
     painter.drawText(rect(), Qt::AlignCenter, text());
+
+    // With the focus, a dotted frame round its square.
+    if (hasFocus()) {
+        painter.setPen(QPen(Colour::Black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }

@@ -84,6 +84,11 @@ def find(root, name, role=None, only_showing=False):
     return pyatspi.findDescendant(root, match, breadth_first=True)
 
 
+def find_described(root, description, role):
+    return pyatspi.findDescendant(root, lambda acc: acc is not None and acc.description == description
+                                  and acc.getRole() == role, breadth_first=True)
+
+
 def click_on(acc):
     """A real click in the middle of a control, found by where AT-SPI says it is."""
     box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -143,16 +148,18 @@ try:
     gauge = find(main, "Oxygen rate", pyatspi.ROLE_PROGRESS_BAR)
     check(gauge is not None, "the gauge is a progress bar named 'Oxygen rate'")
     check(gauge is not None and value(gauge) == 6, "the gauge starts at 6 per cent")
-    co2 = find(main, "Added carbon dioxide", pyatspi.ROLE_LABEL)
-    temp = find(main, "Water temperature", pyatspi.ROLE_LABEL)
-    check(co2 is not None and value(co2) == 0, "the carbon dioxide box reads 0")
-    check(temp is not None and value(temp) == 25, "the temperature box reads 25")
+    # The boxes are named by the numbers they show, as a review of the
+    # screen reads them, and described by what the numbers are.
+    co2 = find_described(main, "Added carbon dioxide", pyatspi.ROLE_LABEL)
+    temp = find_described(main, "Water temperature", pyatspi.ROLE_LABEL)
+    check(co2 is not None and value(co2) == 0 and fresh(co2).name == "0", "the carbon dioxide box reads 0")
+    check(temp is not None and value(temp) == 25 and fresh(temp).name == "25", "the temperature box reads 25")
     thermometer = find(main, "Thermometer", pyatspi.ROLE_IMAGE, only_showing=True)
     check(thermometer is not None and value(thermometer) == 25, "the thermometer shows 25 degrees")
     lamp = find(main, "Light source: White light, 200 cm away", pyatspi.ROLE_PUSH_BUTTON, only_showing=True)
     check(lamp is not None, "the lamp is a button naming white light at 200 cm")
-    check(lamp is not None and "change light source" in fresh(lamp).description,
-          "the lamp says that a click changes the light")
+    check(lamp is not None and "Space" in fresh(lamp).description and "lick" not in fresh(lamp).description,
+          "the lamp says which key changes the light")
     bar = find(main, "Lamp distance in centimetres", pyatspi.ROLE_SCROLL_BAR)
     check(bar is not None and value(bar) == 200, "the distance scroll bar reads 200 cm")
     for name in ("Raise carbon dioxide", "Lower carbon dioxide", "Raise temperature", "Lower temperature",
@@ -170,14 +177,16 @@ try:
     check(value(temp) == 30, "the temperature box reads 30 after a click")
     thermometer = find(main, "Thermometer", pyatspi.ROLE_IMAGE, only_showing=True)
     check(thermometer is not None and value(thermometer) == 30, "the thermometer shows 30 degrees")
-    # The gauge's own changes are left to the main window's news, a
-    # notification that tells the rate with its name once the clicks stop.
-    notice = pyatspi.findDescendant(main, lambda a: a is not None and a.getRole() == pyatspi.ROLE_NOTIFICATION
-                                    and a.getState().contains(pyatspi.STATE_SHOWING), breadth_first=True)
-    check(notice is not None and fresh(notice).name.endswith("Oxygen rate %d percent." % value(gauge)),
-          "the news tells the new oxygen rate")
-    check(told("object:property-change:accessible-value", "Added carbon dioxide"),
-          "the carbon dioxide box's change is announced")
+    # The gauge's own changes are left to the main window's news, told once
+    # the clicks stop by the control the focus is on: the arrow clicked last.
+    settle(1.0)
+    up = find(main, "Raise temperature", pyatspi.ROLE_PUSH_BUTTON)
+    check(up is not None and fresh(up).getState().contains(pyatspi.STATE_FOCUSED)
+          and fresh(up).description == "Water temperature 30 degrees. Oxygen rate %d percent." % value(gauge),
+          "the news tells the new temperature and oxygen rate")
+    check(told("object:property-change:accessible-description", "Raise temperature"),
+          "the news is announced")
+    check(told("object:property-change:accessible-value", "2"), "the carbon dioxide box's change is announced")
     check(value(gauge) > 6, "the gauge rose with carbon dioxide and warmth")
 
     # A click in the scroll bar's track moves the lamp 8 cm nearer; a click
@@ -209,12 +218,13 @@ try:
           "the candle edit reads the typed 42")
     xdo("key", "Tab")
     settle(0.3)
-    lamp_edit = find(chart, "Oxygen rate for Lamp", pyatspi.ROLE_TEXT)
+    # The white lamp's row, by the name the chart and the saved readings give it.
+    lamp_edit = find(chart, "Oxygen rate for White", pyatspi.ROLE_TEXT)
     check(lamp_edit is not None and fresh(lamp_edit).getState().contains(pyatspi.STATE_FOCUSED),
-          "Tab moves to 'Oxygen rate for Lamp'")
+          "Tab moves to 'Oxygen rate for White'")
     light_chart = find(chart, "Plot of oxygen rate against light source", pyatspi.ROLE_CHART, True)
     check(light_chart is not None, "the light chart says what it plots")
-    check(light_chart is not None and fresh(light_chart).description.startswith("Candle 42%, Lamp no reading"),
+    check(light_chart is not None and fresh(light_chart).description.startswith("Candle 42%, White no reading"),
           "the light chart reads out the typed reading")
     check(told("object:property-change:accessible-description", "Plot of oxygen rate against light source"),
           "the light chart's new points are announced")

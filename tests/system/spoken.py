@@ -205,11 +205,13 @@ def gauge():
     return int(bar.queryValue().currentValue)
 
 
-def news(what, keys, said):
+def news(what, keys, said, notification=False):
     """A change the pupil makes in the main window: the news names it and
-    ends with the oxygen rate the gauge shows, all in one line."""
-    pattern = r"^notification %s Oxygen rate (\d+) percent\.$" % said
-    lines = step(what, keys, expect=[pattern])
+    ends with the oxygen rate the gauge shows, all in one line, as it is
+    while the focus is in the window, after the word "notification" when
+    the focus is elsewhere."""
+    pattern = r"^%s%s Oxygen rate (\d+) percent\.$" % ("notification " if notification else "", said)
+    lines = step(what, keys, expect=[pattern], forbid=[] if notification else [r"^notification"])
     told = [line for line in lines if re.search(pattern, line)]
     check(len(told) == 1, "%s: the news is spoken once" % what)
     if told:
@@ -225,12 +227,22 @@ def once(what, lines, phrase):
 
 def walk():
     # Tab through the main window: every control by its name, the lamp
-    # right after the scroll bar, round to the scroll bar again.
-    for name in ("Light source: White light, 200 cm away", "Exit", "About", "Help",
-                 "Help about adding carbon dioxide", "Help about temperature", "Help about lamp distance", "Chart",
-                 "Raise carbon dioxide", "Lower carbon dioxide", "Raise temperature", "Lower temperature"):
-        step("Tab to %s" % name, ["Tab"], expect=[r"^%s push button" % re.escape(name)])
-    step("Tab round to the scroll bar", ["Tab"], expect=[r"^Lamp distance in centimetres scroll bar 200"])
+    # right after the scroll bar, the gauge last, round to the scroll bar
+    # again. Each stop says what it changes as it stands, and in keys.
+    for name, said in (("Light source: White light, 200 cm away", r"Oxygen rate 6 percent\. Space changes"),
+                       ("Exit", r"Space ends the program"), ("About", r"Program information"),
+                       ("Help", r"Space opens the general advice"),
+                       ("Help about adding carbon dioxide", ""), ("Help about temperature", ""),
+                       ("Help about lamp distance", ""), ("Chart", r"Display the graphs"),
+                       ("Raise carbon dioxide", r"Carbon dioxide 0\. Oxygen rate 6 percent\. Space raises it"),
+                       ("Lower carbon dioxide", r"Carbon dioxide 0\. Oxygen rate 6 percent\. Space lowers it"),
+                       ("Raise temperature", r"Water temperature 25 degrees\. Oxygen rate 6 percent\."),
+                       ("Lower temperature", r"Water temperature 25 degrees\. Oxygen rate 6 percent\.")):
+        step("Tab to %s" % name, ["Tab"], expect=[r"^%s push button" % re.escape(name)] + ([said] if said else []),
+             forbid=[r"(?i)click|drag"])
+    step("Tab to the gauge", ["Tab"], expect=[r"^Oxygen rate 6 percent\.", r"^Rate of oxygen production"])
+    step("Tab round to the scroll bar", ["Tab"], expect=[r"^Lamp distance in centimetres scroll bar 200"],
+         forbid=[r"(?i)click|drag"])
 
     # The light source, by Space and Enter on the lamp.
     step("Tab to the lamp", ["Tab"], expect=[r"^Light source: White light"])
@@ -250,9 +262,26 @@ def walk():
     lines = step("carbon dioxide up to the warning", ["space"],
                  expect=[r"Warning", r"High levels of added carbon dioxide will damage the plant"])
     once("the warning", lines, "will damage the plant")
-    news("the warning closed", ["Return"], r"Carbon dioxide 9\.")
+    # Closing it brings the focus back to the arrow, which is read with the
+    # new level; the news after it says the level and the rate once more
+    # when the focus came back before the rate was recomputed.
+    lines = step("the warning closed", ["Return"], expect=[r"^Raise carbon dioxide push button",
+                                                           r"^Carbon dioxide 9\. Oxygen rate \d+ percent\."],
+                 forbid=[r"^notification"])
+    told = [line for line in lines if line.startswith("Carbon dioxide 9.")]
+    check(1 <= len(told) <= 2, "the warning closed: the values are said once or twice (%d times)" % len(told))
+    if told:
+        rate = int(re.search(r"Oxygen rate (\d+)", told[-1]).group(1))
+        check(rate == gauge(), "the warning closed: the rate spoken, %d, is the gauge's" % rate)
     step("Tab to Lower carbon dioxide", ["Tab"], expect=[r"^Lower carbon dioxide push button"])
     news("carbon dioxide down", ["space"], r"Carbon dioxide 8\.")
+    # Heard again without changing anything: Orca's where-am-I, then Tab on
+    # and back.
+    step("where am I on the arrow", ["KP_Enter"], expect=[r"Carbon dioxide 8\. Oxygen rate \d+ percent\."],
+         forbid=[r"^notification"])
+    step("Shift+Tab back to Raise carbon dioxide", ["shift+Tab"],
+         expect=[r"^Raise carbon dioxide push button", r"Carbon dioxide 8\. Oxygen rate \d+ percent\. Space raises"])
+    step("Tab to Lower carbon dioxide again", ["Tab"], expect=[r"^Lower carbon dioxide push button"])
 
     # The temperature, up and down to its lowest.
     step("Tab to Raise temperature", ["Tab"], expect=[r"^Raise temperature push button"])
@@ -260,9 +289,26 @@ def walk():
     step("Tab to Lower temperature", ["Tab"], expect=[r"^Lower temperature push button"])
     for temp in (25, 20, 15, 10, 5):
         news("temperature down", ["space"], r"Water temperature %d degrees\." % temp)
+    # Every value as it stands, by Tab alone: the gauge, the distance.
+    step("Tab to the gauge", ["Tab"], expect=[r"^Oxygen rate \d+ percent\.$"])
+    step("Tab round to the scroll bar", ["Tab"], expect=[r"^Lamp distance in centimetres scroll bar 190",
+                                                         r"Oxygen rate \d+ percent\."])
+
+    # A key held down: the lamp moves at every repeat, and the news is
+    # spoken once, when the key comes up.
+    mark = len(read_speech())
+    subprocess.run(["xdotool", "keydown", "Left"], check=True)
+    time.sleep(1.5)
+    subprocess.run(["xdotool", "keyup", "Left"], check=True)
+    lines = step("Left held down for 1.5 s", [], expect=[r"^Lamp distance \d+ centimetres\. Oxygen rate \d+ percent\.$"])
+    lines = said_since(mark)
+    told = [line for line in lines if re.search(r"Lamp distance \d+ centimetres", line)]
+    check(len(told) == 1, "a key held down is spoken once (%d times)" % len(told))
+    # The key repeated: the lamp went more than one step.
+    moved = [int(m.group(1)) for m in (re.search(r"Lamp distance (\d+)", line) for line in told) if m]
+    check(bool(moved) and moved[0] < 186, "the held key moved the lamp several steps (%s)" % moved)
 
     # The lamp right up to the beaker warms the water.
-    step("Tab round to the scroll bar", ["Tab"], expect=[r"^Lamp distance in centimetres scroll bar 190"])
     news("the lamp at its nearest", ["Home"],
          r"Lamp distance 10 centimetres\. The lamp has warmed the water to 10 degrees\.")
 
@@ -270,11 +316,12 @@ def walk():
     step("Tab to Chart", ["Tab"] * 8, expect=[r"^Chart push button"])
     step("the chart window", ["space"], expect=[r"Graph Form", r"^Oxygen rate for Candle text"])
     step("a reading typed", [], typed="40", expect=[r"^4", r"^0"])
-    step("Tab to the lamp's row", ["Tab"], expect=[r"^Oxygen rate for Lamp text"])
-    lines = step("a reading refused", [], typed="250", expect=[r"^notification Error in value"])
+    # The white lamp's row by the name the chart and the saved readings give it.
+    step("Tab to the white lamp's row", ["Tab"], expect=[r"^Oxygen rate for White text"])
+    lines = step("a reading refused", [], typed="250", expect=[r"^Error in value"], forbid=[r"^notification Error"])
     once("the refusal", lines, "Error in value")
     step("Tab to the green row", ["Tab"], expect=[r"^Oxygen rate for Green text"])
-    step("Shift+Tab to the lamp's row", ["shift+Tab"], expect=[r"\b250\b"], forbid=[r"^25 selected"])
+    step("Shift+Tab to the white lamp's row", ["shift+Tab"], expect=[r"\b250\b"], forbid=[r"^25 selected"])
     step("Shift+Tab to the candle's row", ["shift+Tab"], expect=[r"\b40\b"], forbid=[r"^4 selected"])
     # Moving by words and to the ends of the reading: no question a screen
     # reader asks freezes the program.
@@ -304,11 +351,30 @@ def walk():
     # The printer setting: its buttons say which one is chosen.
     step("F6 to the chart", ["F6"], expect=[r"Plot of oxygen rate"])
     step("Tab to Setup", ["Tab"] * 4, expect=[r"^Setup push button"])
-    step("the printer setup", ["space"], expect=[r"Click the right button to suit your printer"])
-    step("Tab to the first resolution", ["Tab"], expect=[r"^300 DPI"])
-    step("Down: the next resolution chosen", ["Down"], expect=[r"600 DPI"], forbid=[r"not selected"])
-    step("Up: the first resolution chosen", ["Up"], expect=[r"300 DPI"], forbid=[r"not selected"])
+    # It opens on the resolution set, read as selected; Tab reaches OK and Cancel.
+    step("the printer setup", ["space"], expect=[r"Click the right button to suit your printer", r"600 DPI"],
+         forbid=[r"not selected", r"300 DPI"])
+    step("Tab to OK", ["Tab"], expect=[r"^OK push button"])
+    step("Tab to Cancel", ["Tab"], expect=[r"^Cancel push button"])
+    step("Tab back to the resolution set", ["Tab"], expect=[r"^600 DPI"], forbid=[r"not selected"])
+    step("Down: the next resolution chosen", ["Down"], expect=[r"720\+ DPI"], forbid=[r"not selected"])
+    step("Up: the one before chosen", ["Up"], expect=[r"600 DPI"], forbid=[r"not selected"])
     step("the printer setup cancelled", ["Escape"], expect=[r"^Setup push button"])
+
+    # The grid out of sight: Tab walks the chart and the buttons, never the
+    # hidden boxes.
+    step("Shift+Tab to the grid button", ["shift+Tab", "shift+Tab"], expect=[r"^Hide data grid push button"],
+         forbid=[r"(?i)show the places"])
+    step("the grid hidden", ["space"], expect=[r"^Show Data Grid"], forbid=[r"^notification.*Data Grid"])
+    for stop in (r"^Vodrin: back to the simulation push button", r"^Setup push button", r"Plot of oxygen rate",
+                 r"^Print push button", r"^Show Data Grid push button"):
+        step("Tab with the grid hidden", ["Tab"], expect=[stop], forbid=[r"Oxygen rate at", r"\btext\b"])
+    step("the grid shown again", ["space"], expect=[r"^Hide Data Grid"], forbid=[r"^notification.*Data Grid"])
+
+    # The menu key opens the chart's menu, and it is spoken at once.
+    step("the menu key", ["Menu"], expect=[r"^Copy chart"])
+    step("the menu closed", ["Escape"], expect=[])
+    step("Tab to Setup", ["Tab", "Tab"], expect=[r"^Setup push button"])
 
     # Back to the simulation, the help, and the way out.
     step("Escape: back to the simulation", ["Escape"], expect=[r"Vodrin Simulator", r"^Chart push button"])
