@@ -4,7 +4,7 @@
 <context>
     <name>ChartMenu</name>
     <message>
-        <location filename="../charts/export.cpp" line="+42"/>
+        <location filename="../charts/export.cpp" line="+36"/>
         <source>PNG picture (*.png)</source>
         <translation>Llun PNG (*.png)</translation>
     </message>
@@ -19,54 +19,54 @@
         <translation>Tabl CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../charts/chartinfo.cpp" line="+18"/>
         <source>light source</source>
         <translation>ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>carbon dioxide</source>
         <translation>carbon deuocsid</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>temperature</source>
         <translation>tymheredd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>distance</source>
         <translation>pellter</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../charts/export.cpp" line="+83"/>
         <source>Oxygen rate (%)</source>
         <translation>Cyfradd ocsigen (%)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../charts/chartinfo.cpp" line="-34"/>
         <source>Light source</source>
         <translation>Ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Carbon dioxide (arbitrary units)</source>
         <translation>Carbon deuocsid (unedau mympwyol)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Temperature (C)</source>
         <translation>Tymheredd (°C)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Distance (cm)</source>
         <translation>Pellter (cm)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../charts/export.cpp" line="+39"/>
         <location line="+1"/>
-        <location line="+21"/>
+        <location line="+17"/>
         <location line="+5"/>
         <location line="+2"/>
         <source>The chart</source>
@@ -88,7 +88,7 @@
         <translation>darlleniadau</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Copy chart</source>
         <translation>Copïo’r graff</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Cadw’r darlleniadau fel...</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+49"/>
         <source>Save chart as</source>
         <translation>Cadw’r graff fel</translation>
     </message>
@@ -123,7 +123,7 @@
         <translation>Cadw’r darlleniadau fel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>%1 readings</source>
         <translation>darlleniadau %1</translation>
     </message>
@@ -131,62 +131,52 @@
 <context>
     <name>Charts</name>
     <message>
-        <location line="-177"/>
-        <location filename="../charts/printing.cpp" line="+126"/>
-        <location filename="../charts/screencharts.cpp" line="+93"/>
+        <location filename="../charts/chartinfo.cpp" line="+13"/>
         <source>Candle</source>
         <translation>Cannwyll</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+3"/>
         <source>White</source>
         <translation>Gwyn</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Green</source>
         <translation>Gwyrdd</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Blue</source>
         <translation>Glas</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Red</source>
         <translation>Coch</translation>
     </message>
     <message>
-        <location filename="../charts/printing.cpp" line="-54"/>
-        <location line="+58"/>
-        <location filename="../charts/screencharts.cpp" line="+2"/>
+        <location filename="../charts/printing.cpp" line="+57"/>
+        <location line="+57"/>
+        <location filename="../charts/screencharts.cpp" line="+97"/>
         <source>Oxygen</source>
         <translation>Cyfradd</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+58"/>
+        <location line="-56"/>
+        <location line="+57"/>
         <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>Rate %</source>
         <translation>ocsigen %</translation>
     </message>
     <message>
-        <location line="-21"/>
-        <location filename="../charts/screencharts.cpp" line="-36"/>
+        <location line="-20"/>
+        <location filename="../charts/screencharts.cpp" line="-32"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Graff cyfradd ocsigen yn erbyn ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+62"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Graff cyfradd ocsigen yn erbyn carbon deuocsid</translation>
     </message>
@@ -196,7 +186,7 @@
         <translation>Lefel carbon deuocsid (unedau mympwyol)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location filename="../charts/screencharts.cpp" line="+5"/>
         <source>Plot of oxygen rate against temperature</source>
         <translation>Graff cyfradd ocsigen yn erbyn tymheredd</translation>
@@ -208,7 +198,7 @@
         <translation>tymheredd (°C)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Plot of oxygen rate against light intensity</source>
         <translation>Graff cyfradd ocsigen yn erbyn arddwysedd golau</translation>
     </message>
@@ -254,7 +244,7 @@
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../platform/errorreport.cpp" line="+21"/>
+        <location filename="../platform/widgets/errorreport.cpp" line="+23"/>
         <source>Vodrin - Brenquist School</source>
         <translation>Vodrin - Ysgol Brenquist</translation>
     </message>
@@ -277,7 +267,7 @@
         <translation>Gorlif cyfanrif</translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.h" line="+34"/>
+        <location filename="../platform/widgets/errorreport.h" line="+34"/>
         <source>Unknown error</source>
         <translation>Gwall anhysbys</translation>
     </message>
@@ -308,6 +298,14 @@
         <location line="+1"/>
         <source>red light</source>
         <translation>golau coch</translation>
+    </message>
+</context>
+<context>
+    <name>ModalDialog</name>
+    <message>
+        <location filename="../platform/widgets/modaldialog.cpp" line="+199"/>
+        <source>Esc does not close this box. Press Enter to close it.</source>
+        <translation>Nid yw Esc yn cau’r blwch hwn. Pwyswch Enter i’w gau.</translation>
     </message>
 </context>
 <context>
@@ -389,8 +387,8 @@
 <context>
     <name>SaveFile</name>
     <message>
-        <location filename="../charts/export.cpp" line="-68"/>
-        <location filename="../platform/savefile.cpp" line="+13"/>
+        <location filename="../charts/export.cpp" line="-209"/>
+        <location filename="../platform/widgets/savefile.cpp" line="+13"/>
         <source>%1 could not be saved as %2: %3</source>
         <translation>Nid oedd modd cadw’r %1 fel %2: %3</translation>
     </message>
@@ -516,12 +514,12 @@
     <name>TDisplay</name>
     <message>
         <location filename="../simulation/tdisplay.cpp" line="+112"/>
-        <location line="+424"/>
+        <location line="+429"/>
         <source>Vodrin Simulator</source>
         <translation>Efelychydd Vodrin</translation>
     </message>
     <message>
-        <location line="-360"/>
+        <location line="-362"/>
         <source>Apparatus</source>
         <translation>Cyfarpar</translation>
     </message>
@@ -533,18 +531,18 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+406"/>
+        <location line="+437"/>
         <source>Thermometer</source>
         <translation>Thermomedr</translation>
     </message>
     <message>
-        <location line="-397"/>
-        <location line="+332"/>
+        <location line="-428"/>
+        <location line="+334"/>
         <source>Oxygen rate</source>
         <translation>Cyfradd ocsigen</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-331"/>
         <source>Rate of oxygen production</source>
         <translation>Cyfradd cynhyrchu ocsigen</translation>
     </message>
@@ -641,7 +639,12 @@
         <translation>Cliciwch am gyngor cyffredinol</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+240"/>
+        <source>The arrow buttons beside it change the value: Tab to one and press Space.</source>
+        <translation>Mae’r botymau saeth wrth ei ochr yn newid y gwerth: ewch at un gyda Tab a phwyso’r bylchwr.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Added carbon dioxide</source>
         <translation>Carbon deuocsid ychwanegol</translation>
     </message>
@@ -682,17 +685,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Light source: %1, %2 cm away</source>
         <translation>Ffynhonnell golau: %1, %2 cm i ffwrdd</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Press Space to change the light source</source>
-        <translation>Pwyswch y bylchwr i newid y ffynhonnell golau</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+43"/>
         <source>Apparatus: pondweed under a funnel in a beaker of water</source>
         <translation>Cyfarpar: dyfrllys o dan dwndis mewn bicer o ddŵr</translation>
     </message>
@@ -707,7 +705,7 @@
         <translation>Graddfa pellter, 10 i 200 cm</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Light source: %1.</source>
         <translation>Ffynhonnell golau: %1.</translation>
     </message>
@@ -722,22 +720,62 @@
         <translation>Mae peth carbon deuocsid wedi gollwng, %1 nawr.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-60"/>
+        <location line="+61"/>
         <source>Carbon dioxide %1.</source>
         <translation>Carbon deuocsid %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-87"/>
+        <source>Press Space on the lamp to change the light source.</source>
+        <translation>Pwyswch y bylchwr ar y lamp i newid y ffynhonnell golau.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The arrow keys move the lamp.</source>
+        <translation>Mae’r bysellau saeth yn symud y lamp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space changes the light source.</source>
+        <translation>Mae’r bylchwr yn newid y ffynhonnell golau.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space ends the program.</source>
+        <translation>Mae’r bylchwr yn cau’r rhaglen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Space opens the general advice.</source>
+        <translation>Mae’r bylchwr yn agor y cyngor cyffredinol.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+61"/>
         <source>Water temperature %1 degrees.</source>
         <translation>Tymheredd y dŵr %1 gradd.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-59"/>
+        <location line="+2"/>
+        <source>Space raises it.</source>
+        <translation>Mae’r bylchwr yn codi’r gwerth.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>Space lowers it.</source>
+        <translation>Mae’r bylchwr yn gostwng y gwerth.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>The lamp has warmed the water to %1 degrees.</source>
         <translation>Mae’r lamp wedi cynhesu’r dŵr i %1 gradd.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-74"/>
+        <location line="+78"/>
         <source>Oxygen rate %1 percent.</source>
         <translation>Cyfradd ocsigen %1 y cant.</translation>
     </message>
@@ -745,40 +783,40 @@
 <context>
     <name>TGForm</name>
     <message>
-        <location filename="../charts/tgform.cpp" line="+108"/>
+        <location filename="../charts/tgform.cpp" line="+109"/>
         <source>Put your readings in these boxes</source>
         <translation>Rhowch eich darlleniadau yn y blychau hyn</translation>
     </message>
     <message>
         <location line="+93"/>
-        <location line="+441"/>
+        <location line="+472"/>
         <source>Graph Form</source>
         <translation>Graffiau</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location filename="../charts/chartinfo.cpp" line="-62"/>
         <source>Light source</source>
         <translation>Ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+11"/>
         <source>Carbon dioxide</source>
         <translation>Carbon deuocsid</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+153"/>
+        <location line="+11"/>
+        <location filename="../charts/tgform.cpp" line="-295"/>
         <source>Temperature</source>
         <translation>Tymheredd</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <location line="+179"/>
+        <location line="+11"/>
+        <location filename="../charts/tgform.cpp" line="+26"/>
         <source>Distance</source>
         <translation>Pellter</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location filename="../charts/tgform.cpp" line="-172"/>
         <source>Print</source>
         <translation>Argraffu</translation>
     </message>
@@ -813,7 +851,7 @@
         <translation>Gosod</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Enter the values you found from the simulation</source>
         <translation>Rhowch y gwerthoedd a gawsoch o’r efelychiad</translation>
     </message>
@@ -824,49 +862,59 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
-        <location line="+33"/>
+        <location line="+39"/>
+        <location line="+34"/>
         <location line="+26"/>
         <source>Oxygen Rate</source>
         <translation>Cyfradd ocsigen</translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+114"/>
+        <source>Space hides the places to put your readings.</source>
+        <translation>Mae’r bylchwr yn cuddio ble i roi eich darlleniadau.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space shows the places to put your readings.</source>
+        <translation>Mae’r bylchwr yn dangos ble i roi eich darlleniadau.</translation>
+    </message>
+    <message>
+        <location line="+204"/>
+        <source>Space or Esc goes back to the simulation.</source>
+        <translation>Mae’r bylchwr neu Esc yn mynd yn ôl i’r efelychiad.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space prints the chart on show.</source>
+        <translation>Mae’r bylchwr yn argraffu’r graff sydd i’w weld.</translation>
+    </message>
+    <message>
+        <location filename="../charts/chartinfo.cpp" line="+17"/>
         <source>Candle</source>
         <translation>Cannwyll</translation>
     </message>
     <message>
-        <location line="-376"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Lamp</source>
         <translation>Lamp</translation>
     </message>
     <message>
-        <location line="-376"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Green</source>
         <translation>Gwyrdd</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Blue</source>
         <translation>Glas</translation>
     </message>
     <message>
-        <location line="-376"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Red</source>
         <translation>Coch</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location filename="../charts/tgform.cpp" line="-396"/>
         <source>This is a picture</source>
         <translation>Llun yw hwn</translation>
     </message>
@@ -887,122 +935,122 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <location line="+28"/>
         <source>Enter the values you found from the program</source>
         <translation>Rhowch y gwerthoedd a gawsoch o’r rhaglen</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>Carbon Dioxide</source>
         <translation>Carbon deuocsid</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+244"/>
+        <location line="-100"/>
+        <location line="+241"/>
         <source>Hide Data Grid</source>
         <translation>Cuddio’r grid data</translation>
     </message>
     <message>
-        <location line="-244"/>
-        <location line="+247"/>
+        <location line="-241"/>
+        <location line="+244"/>
         <source>Show Data Grid</source>
         <translation>Dangos y grid data</translation>
     </message>
     <message>
-        <location line="-238"/>
-        <location line="+260"/>
+        <location line="-235"/>
+        <location line="+289"/>
         <source>Printing</source>
         <translation>Yn argraffu</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location filename="../charts/chartinfo.cpp" line="-61"/>
         <source>Readings for each light source</source>
         <translation>Darlleniadau ar gyfer pob ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Darlleniadau ar gyfer pob lefel carbon deuocsid</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Readings for each temperature</source>
         <translation>Darlleniadau ar gyfer pob tymheredd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Readings for each distance</source>
         <translation>Darlleniadau ar gyfer pob pellter</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-31"/>
         <source>Oxygen rate for %1</source>
         <translation>Cyfradd ocsigen ar gyfer %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>Oxygen rate at carbon dioxide level %1</source>
         <translation>Cyfradd ocsigen ar lefel carbon deuocsid %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>Oxygen rate at %1 °C</source>
         <translation>Cyfradd ocsigen ar %1 °C</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Cyfradd ocsigen ar %1 cm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-34"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Graff cyfradd ocsigen yn erbyn ffynhonnell golau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Graff cyfradd ocsigen yn erbyn carbon deuocsid</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Plot of oxygen rate against temperature</source>
         <translation>Graff cyfradd ocsigen yn erbyn tymheredd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Graff cyfradd ocsigen yn erbyn pellter</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../charts/tgform.cpp" line="+153"/>
         <source>no reading</source>
         <translation>dim darlleniad</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../charts/chartinfo.cpp" line="-20"/>
         <source>level %1 </source>
         <translation>lefel %1 </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>%1 °C </source>
         <translation>%1 °C </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>%1 cm </source>
         <translation>%1 cm </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../charts/tgform.cpp" line="+22"/>
         <source>Vodrin: back to the simulation</source>
         <translation>Vodrin: yn ôl i’r efelychiad</translation>
     </message>
     <message>
-        <location line="-471"/>
-        <location filename="../charts/tgform_entry.cpp" line="+85"/>
+        <location line="-464"/>
+        <location filename="../charts/tgform_entry.cpp" line="+74"/>
         <location line="+18"/>
         <source>Error in value</source>
         <translation>Gwall yn y gwerth</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>ChartMenu</name>
     <message>
-        <location filename="../charts/export.cpp" line="+42"/>
+        <location filename="../charts/export.cpp" line="+36"/>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
@@ -19,54 +19,54 @@
         <translation>Tableau CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../charts/chartinfo.cpp" line="+18"/>
         <source>light source</source>
         <translation>source de lumière</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>carbon dioxide</source>
         <translation>dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>temperature</source>
         <translation>température</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>distance</source>
         <translation>distance</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../charts/export.cpp" line="+83"/>
         <source>Oxygen rate (%)</source>
         <translation>Production de dioxygène (%)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../charts/chartinfo.cpp" line="-34"/>
         <source>Light source</source>
         <translation>Source de lumière</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Carbon dioxide (arbitrary units)</source>
         <translation>Dioxyde de carbone (unités arbitraires)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Temperature (C)</source>
         <translation>Température (°C)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Distance (cm)</source>
         <translation>Distance (cm)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../charts/export.cpp" line="+39"/>
         <location line="+1"/>
-        <location line="+21"/>
+        <location line="+17"/>
         <location line="+5"/>
         <location line="+2"/>
         <source>The chart</source>
@@ -88,7 +88,7 @@
         <translation>les mesures</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Copy chart</source>
         <translation>Copier le graphique</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Enregistrer les mesures sous...</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+49"/>
         <source>Save chart as</source>
         <translation>Enregistrer le graphique sous</translation>
     </message>
@@ -123,7 +123,7 @@
         <translation>Enregistrer les mesures sous</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>%1 readings</source>
         <translation>mesures %1</translation>
     </message>
@@ -131,62 +131,52 @@
 <context>
     <name>Charts</name>
     <message>
-        <location line="-177"/>
-        <location filename="../charts/printing.cpp" line="+126"/>
-        <location filename="../charts/screencharts.cpp" line="+93"/>
+        <location filename="../charts/chartinfo.cpp" line="+13"/>
         <source>Candle</source>
         <translation>Bougie</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+3"/>
         <source>White</source>
         <translation>Blanche</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Green</source>
         <translation>Verte</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Blue</source>
         <translation>Bleue</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Red</source>
         <translation>Rouge</translation>
     </message>
     <message>
-        <location filename="../charts/printing.cpp" line="-54"/>
-        <location line="+58"/>
-        <location filename="../charts/screencharts.cpp" line="+2"/>
+        <location filename="../charts/printing.cpp" line="+57"/>
+        <location line="+57"/>
+        <location filename="../charts/screencharts.cpp" line="+97"/>
         <source>Oxygen</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+58"/>
+        <location line="-56"/>
+        <location line="+57"/>
         <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>Rate %</source>
         <translation>d’O₂ %</translation>
     </message>
     <message>
-        <location line="-21"/>
-        <location filename="../charts/screencharts.cpp" line="-36"/>
+        <location line="-20"/>
+        <location filename="../charts/screencharts.cpp" line="-32"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Production de dioxygène selon la source de lumière</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+62"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Production de dioxygène selon le dioxyde de carbone</translation>
     </message>
@@ -196,7 +186,7 @@
         <translation>Niveau de dioxyde de carbone (unités arbitraires)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location filename="../charts/screencharts.cpp" line="+5"/>
         <source>Plot of oxygen rate against temperature</source>
         <translation>Production de dioxygène selon la température</translation>
@@ -208,7 +198,7 @@
         <translation>température (°C)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Plot of oxygen rate against light intensity</source>
         <translation>Production de dioxygène selon l’intensité lumineuse</translation>
     </message>
@@ -254,7 +244,7 @@
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../platform/errorreport.cpp" line="+21"/>
+        <location filename="../platform/widgets/errorreport.cpp" line="+23"/>
         <source>Vodrin - Brenquist School</source>
         <translation>Vodrin - École Brenquist</translation>
     </message>
@@ -277,7 +267,7 @@
         <translation>Dépassement d’entier</translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.h" line="+34"/>
+        <location filename="../platform/widgets/errorreport.h" line="+34"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -308,6 +298,14 @@
         <location line="+1"/>
         <source>red light</source>
         <translation>lumière rouge</translation>
+    </message>
+</context>
+<context>
+    <name>ModalDialog</name>
+    <message>
+        <location filename="../platform/widgets/modaldialog.cpp" line="+199"/>
+        <source>Esc does not close this box. Press Enter to close it.</source>
+        <translation>Échap ne ferme pas cette boîte. Appuie sur Entrée pour la fermer.</translation>
     </message>
 </context>
 <context>
@@ -389,8 +387,8 @@
 <context>
     <name>SaveFile</name>
     <message>
-        <location filename="../charts/export.cpp" line="-68"/>
-        <location filename="../platform/savefile.cpp" line="+13"/>
+        <location filename="../charts/export.cpp" line="-209"/>
+        <location filename="../platform/widgets/savefile.cpp" line="+13"/>
         <source>%1 could not be saved as %2: %3</source>
         <translation>Impossible d’enregistrer %1 sous %2&#xa0;: %3</translation>
     </message>
@@ -516,12 +514,12 @@
     <name>TDisplay</name>
     <message>
         <location filename="../simulation/tdisplay.cpp" line="+112"/>
-        <location line="+424"/>
+        <location line="+429"/>
         <source>Vodrin Simulator</source>
         <translation>Simulateur Vodrin</translation>
     </message>
     <message>
-        <location line="-360"/>
+        <location line="-362"/>
         <source>Apparatus</source>
         <translation>Montage</translation>
     </message>
@@ -533,18 +531,18 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+406"/>
+        <location line="+437"/>
         <source>Thermometer</source>
         <translation>Thermomètre</translation>
     </message>
     <message>
-        <location line="-397"/>
-        <location line="+332"/>
+        <location line="-428"/>
+        <location line="+334"/>
         <source>Oxygen rate</source>
         <translation>Production de dioxygène</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-331"/>
         <source>Rate of oxygen production</source>
         <translation>Production de dioxygène de l’élodée</translation>
     </message>
@@ -641,7 +639,12 @@
         <translation>Clique pour des conseils généraux</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+240"/>
+        <source>The arrow buttons beside it change the value: Tab to one and press Space.</source>
+        <translation>Les boutons fléchés à côté changent la valeur : va sur l’un d’eux avec Tab et appuie sur Espace.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Added carbon dioxide</source>
         <translation>Dioxyde de carbone ajouté</translation>
     </message>
@@ -682,17 +685,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Light source: %1, %2 cm away</source>
         <translation>Source de lumière&#xa0;: %1, à %2 cm</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Press Space to change the light source</source>
-        <translation>Appuie sur Espace pour changer la source de lumière</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+43"/>
         <source>Apparatus: pondweed under a funnel in a beaker of water</source>
         <translation>Montage&#xa0;: élodée sous un entonnoir dans un bécher d’eau</translation>
     </message>
@@ -707,7 +705,7 @@
         <translation>Échelle des distances, de 10 à 200 cm</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Light source: %1.</source>
         <translation>Source de lumière&#xa0;: %1.</translation>
     </message>
@@ -722,22 +720,62 @@
         <translation>Un peu de dioxyde de carbone s’est échappé, maintenant %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-60"/>
+        <location line="+61"/>
         <source>Carbon dioxide %1.</source>
         <translation>Dioxyde de carbone %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-87"/>
+        <source>Press Space on the lamp to change the light source.</source>
+        <translation>Appuie sur Espace sur la lampe pour changer la source de lumière.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The arrow keys move the lamp.</source>
+        <translation>Les touches fléchées déplacent la lampe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space changes the light source.</source>
+        <translation>Espace change la source de lumière.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space ends the program.</source>
+        <translation>Espace ferme le programme.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Space opens the general advice.</source>
+        <translation>Espace ouvre les conseils généraux.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+61"/>
         <source>Water temperature %1 degrees.</source>
         <translation>Température de l’eau %1 degrés.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-59"/>
+        <location line="+2"/>
+        <source>Space raises it.</source>
+        <translation>Espace augmente la valeur.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>Space lowers it.</source>
+        <translation>Espace diminue la valeur.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>The lamp has warmed the water to %1 degrees.</source>
         <translation>La lampe a réchauffé l’eau à %1 degrés.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-74"/>
+        <location line="+78"/>
         <source>Oxygen rate %1 percent.</source>
         <translation>Production de dioxygène %1 pour cent.</translation>
     </message>
@@ -745,40 +783,40 @@
 <context>
     <name>TGForm</name>
     <message>
-        <location filename="../charts/tgform.cpp" line="+108"/>
+        <location filename="../charts/tgform.cpp" line="+109"/>
         <source>Put your readings in these boxes</source>
         <translation>Écris tes mesures dans ces cases</translation>
     </message>
     <message>
         <location line="+93"/>
-        <location line="+441"/>
+        <location line="+472"/>
         <source>Graph Form</source>
         <translation>Graphiques</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location filename="../charts/chartinfo.cpp" line="-62"/>
         <source>Light source</source>
         <translation>Source de lumière</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+11"/>
         <source>Carbon dioxide</source>
         <translation>Dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+153"/>
+        <location line="+11"/>
+        <location filename="../charts/tgform.cpp" line="-295"/>
         <source>Temperature</source>
         <translation>Température</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <location line="+179"/>
+        <location line="+11"/>
+        <location filename="../charts/tgform.cpp" line="+26"/>
         <source>Distance</source>
         <translation>Distance</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location filename="../charts/tgform.cpp" line="-172"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -813,7 +851,7 @@
         <translation>Réglages</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Enter the values you found from the simulation</source>
         <translation>Écris les valeurs trouvées dans la simulation</translation>
     </message>
@@ -824,49 +862,59 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
-        <location line="+33"/>
+        <location line="+39"/>
+        <location line="+34"/>
         <location line="+26"/>
         <source>Oxygen Rate</source>
         <translation>Production de dioxygène</translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+114"/>
+        <source>Space hides the places to put your readings.</source>
+        <translation>Espace cache les cases où écrire tes mesures.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space shows the places to put your readings.</source>
+        <translation>Espace montre les cases où écrire tes mesures.</translation>
+    </message>
+    <message>
+        <location line="+204"/>
+        <source>Space or Esc goes back to the simulation.</source>
+        <translation>Espace ou Échap ramène à la simulation.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space prints the chart on show.</source>
+        <translation>Espace imprime le graphique affiché.</translation>
+    </message>
+    <message>
+        <location filename="../charts/chartinfo.cpp" line="+17"/>
         <source>Candle</source>
         <translation>Bougie</translation>
     </message>
     <message>
-        <location line="-376"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Lamp</source>
         <translation>Lampe</translation>
     </message>
     <message>
-        <location line="-376"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Green</source>
         <translation>Verte</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Blue</source>
         <translation>Bleue</translation>
     </message>
     <message>
-        <location line="-376"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Red</source>
         <translation>Rouge</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location filename="../charts/tgform.cpp" line="-396"/>
         <source>This is a picture</source>
         <translation>Ceci est une image</translation>
     </message>
@@ -887,122 +935,122 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <location line="+28"/>
         <source>Enter the values you found from the program</source>
         <translation>Écris les valeurs trouvées dans le programme</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>Carbon Dioxide</source>
         <translation>Dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+244"/>
+        <location line="-100"/>
+        <location line="+241"/>
         <source>Hide Data Grid</source>
         <translation>Masquer le tableau</translation>
     </message>
     <message>
-        <location line="-244"/>
-        <location line="+247"/>
+        <location line="-241"/>
+        <location line="+244"/>
         <source>Show Data Grid</source>
         <translation>Afficher le tableau</translation>
     </message>
     <message>
-        <location line="-238"/>
-        <location line="+260"/>
+        <location line="-235"/>
+        <location line="+289"/>
         <source>Printing</source>
         <translation>Impression</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location filename="../charts/chartinfo.cpp" line="-61"/>
         <source>Readings for each light source</source>
         <translation>Mesures pour chaque source de lumière</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Mesures pour chaque niveau de dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Readings for each temperature</source>
         <translation>Mesures pour chaque température</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Readings for each distance</source>
         <translation>Mesures pour chaque distance</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-31"/>
         <source>Oxygen rate for %1</source>
         <translation>Production de dioxygène pour %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>Oxygen rate at carbon dioxide level %1</source>
         <translation>Production de dioxygène au niveau de dioxyde de carbone %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>Oxygen rate at %1 °C</source>
         <translation>Production de dioxygène à %1 °C</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Production de dioxygène à %1 cm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-34"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Production de dioxygène selon la source de lumière</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Production de dioxygène selon le dioxyde de carbone</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Plot of oxygen rate against temperature</source>
         <translation>Production de dioxygène selon la température</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Production de dioxygène selon la distance</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../charts/tgform.cpp" line="+153"/>
         <source>no reading</source>
         <translation>pas de mesure</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../charts/chartinfo.cpp" line="-20"/>
         <source>level %1 </source>
         <translation>niveau %1 </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>%1 °C </source>
         <translation>%1 °C </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>%1 cm </source>
         <translation>%1 cm </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../charts/tgform.cpp" line="+22"/>
         <source>Vodrin: back to the simulation</source>
         <translation>Vodrin&#xa0;: retour à la simulation</translation>
     </message>
     <message>
-        <location line="-471"/>
-        <location filename="../charts/tgform_entry.cpp" line="+85"/>
+        <location line="-464"/>
+        <location filename="../charts/tgform_entry.cpp" line="+74"/>
         <location line="+18"/>
         <source>Error in value</source>
         <translation>Valeur erronée</translation>
@@ -1033,7 +1081,7 @@
     <message>
         <location line="+7"/>
         <source>The graph display is behind the main window, click on it to bring it on and change the values.  There are 4 types of graph, depending on what you change.</source>
-        <translation>Les graphiques sont derrière la fenêtre principale : clique dessus pour les afficher et changer les valeurs.  Il y a 4 sortes de graphiques, selon ce que tu changes.</translation>
+        <translation>Les graphiques sont derrière la fenêtre principale&#xa0;: clique dessus pour les afficher et changer les valeurs.  Il y a 4 sortes de graphiques, selon ce que tu changes.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1111,7 +1159,7 @@
     <message>
         <location line="+13"/>
         <source>Your plant has died!   You were warned about the high carbon dioxide level, but you did nothing and now you&apos;ve killed it.              You will have to start the experiment again.</source>
-        <translation>Ta plante est morte !   Le niveau de dioxyde de carbone était trop haut et tu avais reçu un avertissement, mais tu n’as rien fait et maintenant elle est morte.              Tu dois recommencer l’expérience.</translation>
+        <translation>Ta plante est morte&#xa0;!   Le niveau de dioxyde de carbone était trop haut et tu avais reçu un avertissement, mais tu n’as rien fait et maintenant elle est morte.              Tu dois recommencer l’expérience.</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -4,7 +4,7 @@
 <context>
     <name>ChartMenu</name>
     <message>
-        <location filename="../charts/export.cpp" line="+42"/>
+        <location filename="../charts/export.cpp" line="+36"/>
         <source>PNG picture (*.png)</source>
         <translation>Obraz PNG (*.png)</translation>
     </message>
@@ -19,54 +19,54 @@
         <translation>Tabela CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../charts/chartinfo.cpp" line="+18"/>
         <source>light source</source>
         <translation>źródło światła</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>carbon dioxide</source>
         <translation>dwutlenek węgla</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>temperature</source>
         <translation>temperatura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>distance</source>
         <translation>odległość</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../charts/export.cpp" line="+83"/>
         <source>Oxygen rate (%)</source>
         <translation>Wydzielanie tlenu (%)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../charts/chartinfo.cpp" line="-34"/>
         <source>Light source</source>
         <translation>Źródło światła</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Carbon dioxide (arbitrary units)</source>
         <translation>Dwutlenek węgla (jednostki umowne)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Temperature (C)</source>
         <translation>Temperatura (°C)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Distance (cm)</source>
         <translation>Odległość (cm)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../charts/export.cpp" line="+39"/>
         <location line="+1"/>
-        <location line="+21"/>
+        <location line="+17"/>
         <location line="+5"/>
         <location line="+2"/>
         <source>The chart</source>
@@ -88,7 +88,7 @@
         <translation>wyników pomiarów</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Copy chart</source>
         <translation>Kopiuj wykres</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Zapisz wyniki jako...</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+49"/>
         <source>Save chart as</source>
         <translation>Zapisz wykres jako</translation>
     </message>
@@ -123,7 +123,7 @@
         <translation>Zapisz wyniki jako</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>%1 readings</source>
         <translation>wyniki - %1</translation>
     </message>
@@ -131,62 +131,52 @@
 <context>
     <name>Charts</name>
     <message>
-        <location line="-177"/>
-        <location filename="../charts/printing.cpp" line="+126"/>
-        <location filename="../charts/screencharts.cpp" line="+93"/>
+        <location filename="../charts/chartinfo.cpp" line="+13"/>
         <source>Candle</source>
         <translation>Świeca</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+3"/>
         <source>White</source>
         <translation>Białe</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Green</source>
         <translation>Zielone</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Blue</source>
         <translation>Niebieskie</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../charts/printing.cpp" line="+1"/>
-        <location filename="../charts/screencharts.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Red</source>
         <translation>Czerwone</translation>
     </message>
     <message>
-        <location filename="../charts/printing.cpp" line="-54"/>
-        <location line="+58"/>
-        <location filename="../charts/screencharts.cpp" line="+2"/>
+        <location filename="../charts/printing.cpp" line="+57"/>
+        <location line="+57"/>
+        <location filename="../charts/screencharts.cpp" line="+97"/>
         <source>Oxygen</source>
         <translation>Wydzielanie</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+58"/>
+        <location line="-56"/>
+        <location line="+57"/>
         <location filename="../charts/screencharts.cpp" line="+1"/>
         <source>Rate %</source>
         <translation>tlenu %</translation>
     </message>
     <message>
-        <location line="-21"/>
-        <location filename="../charts/screencharts.cpp" line="-36"/>
+        <location line="-20"/>
+        <location filename="../charts/screencharts.cpp" line="-32"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Wydzielanie tlenu a źródło światła</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+62"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Wydzielanie tlenu a dwutlenek węgla</translation>
     </message>
@@ -196,7 +186,7 @@
         <translation>Poziom dwutlenku węgla (jednostki umowne)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location filename="../charts/screencharts.cpp" line="+5"/>
         <source>Plot of oxygen rate against temperature</source>
         <translation>Wydzielanie tlenu a temperatura</translation>
@@ -208,7 +198,7 @@
         <translation>temperatura (°C)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Plot of oxygen rate against light intensity</source>
         <translation>Wydzielanie tlenu a natężenie światła</translation>
     </message>
@@ -254,7 +244,7 @@
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../platform/errorreport.cpp" line="+21"/>
+        <location filename="../platform/widgets/errorreport.cpp" line="+23"/>
         <source>Vodrin - Brenquist School</source>
         <translation>Vodrin - Szkoła Brenquist</translation>
     </message>
@@ -277,7 +267,7 @@
         <translation>Przepełnienie liczby całkowitej</translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.h" line="+34"/>
+        <location filename="../platform/widgets/errorreport.h" line="+34"/>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
     </message>
@@ -308,6 +298,14 @@
         <location line="+1"/>
         <source>red light</source>
         <translation>czerwone światło</translation>
+    </message>
+</context>
+<context>
+    <name>ModalDialog</name>
+    <message>
+        <location filename="../platform/widgets/modaldialog.cpp" line="+199"/>
+        <source>Esc does not close this box. Press Enter to close it.</source>
+        <translation>Esc nie zamyka tego okna. Naciśnij Enter, aby je zamknąć.</translation>
     </message>
 </context>
 <context>
@@ -389,8 +387,8 @@
 <context>
     <name>SaveFile</name>
     <message>
-        <location filename="../charts/export.cpp" line="-68"/>
-        <location filename="../platform/savefile.cpp" line="+13"/>
+        <location filename="../charts/export.cpp" line="-209"/>
+        <location filename="../platform/widgets/savefile.cpp" line="+13"/>
         <source>%1 could not be saved as %2: %3</source>
         <translation>Nie udało się zapisać %1 jako %2: %3</translation>
     </message>
@@ -516,12 +514,12 @@
     <name>TDisplay</name>
     <message>
         <location filename="../simulation/tdisplay.cpp" line="+112"/>
-        <location line="+424"/>
+        <location line="+429"/>
         <source>Vodrin Simulator</source>
         <translation>Symulator Vodrin</translation>
     </message>
     <message>
-        <location line="-360"/>
+        <location line="-362"/>
         <source>Apparatus</source>
         <translation>Zestaw doświadczalny</translation>
     </message>
@@ -533,18 +531,18 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+406"/>
+        <location line="+437"/>
         <source>Thermometer</source>
         <translation>Termometr</translation>
     </message>
     <message>
-        <location line="-397"/>
-        <location line="+332"/>
+        <location line="-428"/>
+        <location line="+334"/>
         <source>Oxygen rate</source>
         <translation>Wydzielanie tlenu</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-331"/>
         <source>Rate of oxygen production</source>
         <translation>Wydzielanie tlenu przez moczarkę</translation>
     </message>
@@ -641,7 +639,12 @@
         <translation>Kliknij, aby zobaczyć ogólne wskazówki</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+240"/>
+        <source>The arrow buttons beside it change the value: Tab to one and press Space.</source>
+        <translation>Wartość zmieniają przyciski ze strzałkami obok: przejdź do jednego klawiszem Tab i naciśnij spację.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Added carbon dioxide</source>
         <translation>Dodany dwutlenek węgla</translation>
     </message>
@@ -682,17 +685,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Light source: %1, %2 cm away</source>
         <translation>Źródło światła: %1, w odległości %2 cm</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Press Space to change the light source</source>
-        <translation>Naciśnij spację, aby zmienić źródło światła</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+43"/>
         <source>Apparatus: pondweed under a funnel in a beaker of water</source>
         <translation>Zestaw: moczarka pod lejkiem w zlewce z wodą</translation>
     </message>
@@ -707,7 +705,7 @@
         <translation>Skala odległości, od 10 do 200 cm</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Light source: %1.</source>
         <translation>Źródło światła: %1.</translation>
     </message>
@@ -722,22 +720,62 @@
         <translation>Trochę dwutlenku węgla uciekło, teraz %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-60"/>
+        <location line="+61"/>
         <source>Carbon dioxide %1.</source>
         <translation>Dwutlenek węgla %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-87"/>
+        <source>Press Space on the lamp to change the light source.</source>
+        <translation>Naciśnij spację na lampie, aby zmienić źródło światła.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The arrow keys move the lamp.</source>
+        <translation>Klawisze strzałek przesuwają lampę.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space changes the light source.</source>
+        <translation>Spacja zmienia źródło światła.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space ends the program.</source>
+        <translation>Spacja zamyka program.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Space opens the general advice.</source>
+        <translation>Spacja otwiera ogólne wskazówki.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+61"/>
         <source>Water temperature %1 degrees.</source>
         <translation>Temperatura wody %1 °C.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-59"/>
+        <location line="+2"/>
+        <source>Space raises it.</source>
+        <translation>Spacja zwiększa wartość.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>Space lowers it.</source>
+        <translation>Spacja zmniejsza wartość.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>The lamp has warmed the water to %1 degrees.</source>
         <translation>Lampa ogrzała wodę do %1 °C.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-74"/>
+        <location line="+78"/>
         <source>Oxygen rate %1 percent.</source>
         <translation>Wydzielanie tlenu %1 procent.</translation>
     </message>
@@ -745,40 +783,40 @@
 <context>
     <name>TGForm</name>
     <message>
-        <location filename="../charts/tgform.cpp" line="+108"/>
+        <location filename="../charts/tgform.cpp" line="+109"/>
         <source>Put your readings in these boxes</source>
         <translation>Wpisz wyniki pomiarów w te pola</translation>
     </message>
     <message>
         <location line="+93"/>
-        <location line="+441"/>
+        <location line="+472"/>
         <source>Graph Form</source>
         <translation>Wykresy</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location filename="../charts/chartinfo.cpp" line="-62"/>
         <source>Light source</source>
         <translation>Źródło światła</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+11"/>
         <source>Carbon dioxide</source>
         <translation>Dwutlenek węgla</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+153"/>
+        <location line="+11"/>
+        <location filename="../charts/tgform.cpp" line="-295"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <location line="+179"/>
+        <location line="+11"/>
+        <location filename="../charts/tgform.cpp" line="+26"/>
         <source>Distance</source>
         <translation>Odległość</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location filename="../charts/tgform.cpp" line="-172"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
@@ -813,7 +851,7 @@
         <translation>Ustaw</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Enter the values you found from the simulation</source>
         <translation>Wpisz wartości odczytane z symulacji</translation>
     </message>
@@ -824,49 +862,59 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
-        <location line="+33"/>
+        <location line="+39"/>
+        <location line="+34"/>
         <location line="+26"/>
         <source>Oxygen Rate</source>
         <translation>Wydzielanie tlenu</translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+114"/>
+        <source>Space hides the places to put your readings.</source>
+        <translation>Spacja ukrywa miejsca na wyniki pomiarów.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space shows the places to put your readings.</source>
+        <translation>Spacja pokazuje miejsca na wyniki pomiarów.</translation>
+    </message>
+    <message>
+        <location line="+204"/>
+        <source>Space or Esc goes back to the simulation.</source>
+        <translation>Spacja lub Esc wraca do symulacji.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space prints the chart on show.</source>
+        <translation>Spacja drukuje widoczny wykres.</translation>
+    </message>
+    <message>
+        <location filename="../charts/chartinfo.cpp" line="+17"/>
         <source>Candle</source>
         <translation>Świeca</translation>
     </message>
     <message>
-        <location line="-376"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Lamp</source>
         <translation>Lampa</translation>
     </message>
     <message>
-        <location line="-376"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Green</source>
         <translation>Zielone</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Blue</source>
         <translation>Niebieskie</translation>
     </message>
     <message>
-        <location line="-376"/>
-        <location line="+346"/>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>Red</source>
         <translation>Czerwone</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location filename="../charts/tgform.cpp" line="-396"/>
         <source>This is a picture</source>
         <translation>To jest obrazek</translation>
     </message>
@@ -887,122 +935,122 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <location line="+28"/>
         <source>Enter the values you found from the program</source>
         <translation>Wpisz wartości odczytane z programu</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>Carbon Dioxide</source>
         <translation>Dwutlenek węgla</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+244"/>
+        <location line="-100"/>
+        <location line="+241"/>
         <source>Hide Data Grid</source>
         <translation>Ukryj tabelę</translation>
     </message>
     <message>
-        <location line="-244"/>
-        <location line="+247"/>
+        <location line="-241"/>
+        <location line="+244"/>
         <source>Show Data Grid</source>
         <translation>Pokaż tabelę</translation>
     </message>
     <message>
-        <location line="-238"/>
-        <location line="+260"/>
+        <location line="-235"/>
+        <location line="+289"/>
         <source>Printing</source>
         <translation>Drukowanie</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location filename="../charts/chartinfo.cpp" line="-61"/>
         <source>Readings for each light source</source>
         <translation>Wyniki dla każdego źródła światła</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Readings for each carbon dioxide level</source>
         <translation>Wyniki dla każdego poziomu dwutlenku węgla</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Readings for each temperature</source>
         <translation>Wyniki dla każdej temperatury</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Readings for each distance</source>
         <translation>Wyniki dla każdej odległości</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-31"/>
         <source>Oxygen rate for %1</source>
         <translation>Wydzielanie tlenu: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>Oxygen rate at carbon dioxide level %1</source>
         <translation>Wydzielanie tlenu przy poziomie dwutlenku węgla %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>Oxygen rate at %1 °C</source>
         <translation>Wydzielanie tlenu przy %1 °C</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Oxygen rate at %1 cm</source>
         <translation>Wydzielanie tlenu przy %1 cm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-34"/>
         <source>Plot of oxygen rate against light source</source>
         <translation>Wydzielanie tlenu a źródło światła</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Plot of oxygen rate against carbon dioxide</source>
         <translation>Wydzielanie tlenu a dwutlenek węgla</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Plot of oxygen rate against temperature</source>
         <translation>Wydzielanie tlenu a temperatura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Plot of oxygen rate against distance</source>
         <translation>Wydzielanie tlenu a odległość</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../charts/tgform.cpp" line="+153"/>
         <source>no reading</source>
         <translation>brak wyniku</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../charts/chartinfo.cpp" line="-20"/>
         <source>level %1 </source>
         <translation>poziom %1 </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>%1 °C </source>
         <translation>%1 °C </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>%1 cm </source>
         <translation>%1 cm </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../charts/tgform.cpp" line="+22"/>
         <source>Vodrin: back to the simulation</source>
         <translation>Vodrin: powrót do symulacji</translation>
     </message>
     <message>
-        <location line="-471"/>
-        <location filename="../charts/tgform_entry.cpp" line="+85"/>
+        <location line="-464"/>
+        <location filename="../charts/tgform_entry.cpp" line="+74"/>
         <location line="+18"/>
         <source>Error in value</source>
         <translation>Błędna wartość</translation>
