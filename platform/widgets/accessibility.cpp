@@ -544,6 +544,7 @@ void News::tell(const QString& text)
         return;
     m_pending = text;
     m_focusMoved = false;
+    m_focusCameBack = false;
     // Counted afresh from this change.
     m_timer->stop();
     m_timer->start();
@@ -603,6 +604,7 @@ void News::speakNow()
     // warning): told once the screen reader has read the control, so that
     // it does not read the news as its description and then hear it again.
     if (carrier && !m_focusMoved && m_focusSettling->isEnabled()) {
+        m_focusCameBack = true;
         m_timer->start();
         return;
     }
@@ -616,6 +618,10 @@ void News::speakNow()
             // reader reads the control as it arrives, the new values with
             // it, and would say them twice.
             carrier->setAccessibleDescription(m_told);
+        else if (std::exchange(m_focusCameBack, false) && carrier->accessibleDescription() == m_told)
+            // The focus came back to it with the change, and the screen
+            // reader read it with these very words as it arrived.
+            return;
         else
             describe(carrier, m_told, true);
         return;

@@ -118,6 +118,7 @@ private:
     bool m_silent = false;
     bool m_keyDown = false;
     bool m_focusMoved = false;         // since the text waiting was given
+    bool m_focusCameBack = false;      // to a carrier, just before the text waiting was given
     EventTimer* m_focusSettling;       // runs for a while after every focus change
     int m_waitedForKey = 0;
     std::vector<std::pair<QWidget*, std::function<QString()>>> m_carriers;
