@@ -48,10 +48,10 @@ xclip -selection clipboard -t image/png -o >"$ARTIFACTS/clipboard.png"
 differing="$(compare -metric AE "$ARTIFACTS/clipboard.png" "$ARTIFACTS/chart-on-screen.png" null: 2>&1 || true)"
 [[ "$differing" == "0" ]] || fail "the copied chart differs from the screen in $differing pixels"
 
-# The context-menu key, then the third entry, "Copy readings". The rows
-# nothing was typed into are empty, not 0.
+# The context-menu key opens the menu on its first entry; two down is the
+# third, "Copy readings". The rows nothing was typed into are empty, not 0.
 key Menu
-key Down Down Down Return
+key Down Down Return
 readings="$(xclip -selection clipboard -o)"
 expected="$(printf 'Light source\tOxygen rate (%%)\nCandle\t80\nWhite\t30\nGreen\t\nBlue\t\nRed\t')"
 [[ "$readings" == "$expected" ]] || fail "the copied readings are '$readings'"
@@ -59,7 +59,7 @@ expected="$(printf 'Light source\tOxygen rate (%%)\nCandle\t80\nWhite\t30\nGreen
 # "Save chart as...": the file dialog takes a typed name; its suffix gives the type.
 save_chart() {
     key Menu
-    key Down Down Return
+    key Down Return
     local tries=0
     until [[ -n "$(program_window 'Save chart as')" ]]; do
         ((++tries > 100)) && fail "no file dialog"
