@@ -330,10 +330,12 @@ void TestDialogs::keys()
     QFETCH(QString, form);
     QFETCH(int, key);
     QFETCH(bool, closes);
-    auto dialog = makeDialog(form);
-    QSignalSpy pressed(dialog->findChild<QAbstractButton*>(buttonOf(form)), &QAbstractButton::clicked);
+    // The clock outlives the dialog: the timers the dialog makes as it opens
+    // keep to the clock they were made on until they go with it.
     ManualClock clock;
     TimerClock::install(&clock);
+    auto dialog = makeDialog(form);
+    QSignalSpy pressed(dialog->findChild<QAbstractButton*>(buttonOf(form)), &QAbstractButton::clicked);
     bool openAfterKey = false;
     QString heard;
     QVERIFY(runModal(dialog.get(), [&](QWidget* w) {

@@ -134,9 +134,14 @@ steps
 # timer of their own, a frame every 833 ms: the two programs are seldom
 # caught at the same frame, and the tube is left out.
 same_pixels "$ARTIFACTS/wine-main.png" "$ARTIFACTS/linux-main.png" main "56 122 39 76"
-for name in help chart-0 chart-1 chart-2 chart-3 twit error; do
+for name in help chart-1 chart-2 chart-3 twit error; do
     same_pixels "$ARTIFACTS/wine-$name.png" "$ARTIFACTS/linux-$name.png" "$name"
 done
+# The Candle edit, where the keyboard goes as the chart window comes
+# forward, is left out of the first chart: Windows gives the window the
+# keyboard and the edit's text cursor blinks there, caught on or off; an X
+# server with no window manager gives it to no window.
+same_pixels "$ARTIFACTS/wine-chart-0.png" "$ARTIFACTS/linux-chart-0.png" chart-0 "$((476 + 78)) 102 62 22"
 # The Lamp edit, which had the keyboard when the error box came, is left out:
 # as the box closes Windows gives the keyboard back to the chart window, and
 # the edit selects its text as it takes it; an X server with no window
