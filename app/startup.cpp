@@ -17,6 +17,7 @@
 #include "ttwit.h"
 #include "twarning.h"
 #include "tzelbo.h"
+#include "browser.h"
 #include "desktop.h"
 #include "errorreport.h"
 #include "fonts.h"
@@ -41,8 +42,14 @@ void prepareApplication(QApplication& app)
     // windows' application id, and a dock for the program's icon and name.
     app.setDesktopFileName(QStringLiteral("org.brenquist.vodrin"));
     app.setWindowIcon(QIcon(Pictures::get(Pictures::AppIcon)));
-    // Every window is made after this, in the desktop's language.
-    installLanguage(app, chosenLanguage(QLocale::system().uiLanguages()));
+    // Every window is made after this, in the desktop's language, or in a
+    // browser the first of its preferred languages that the program speaks.
+    const QStringList browserLanguages = Browser::preferredLanguages();
+    installLanguage(app, chosenLanguage(browserLanguages.isEmpty() ? QLocale::system().uiLanguages() : browserLanguages));
+    // Modal dialogs within modal dialogs, and the keyboard where a pupil
+    // expects it, in a browser too.
+    Browser::keepModalLoopsWorking(app);
+    Browser::keepKeyboardInReach(app);
     // Only closing the main window ends the program; closing the chart
     // window, even when it is the last one showing, only hides it.
     app.setQuitOnLastWindowClosed(false);
@@ -68,7 +75,7 @@ void createWindows()
     GFormWidget = GForm;
     WindowPlacement::askForFrame(GForm);
     guarded([] { GForm->FormCreate(GForm); });
-    GForm->show();
+    Desktop::show(GForm);
     Twit = new TTwit;
     Setit = new TSetit;
     AboutBox = new TAboutBox;
@@ -109,7 +116,7 @@ void destroyWindows()
 
 int runProgram(QApplication& app)
 {
-    Forms::Display->show();
+    Desktop::show(Forms::Display);
     // In front and with the keyboard, also where no window manager hands
     // the keyboard to a window that appears.
     Forms::Display->activateWindow();

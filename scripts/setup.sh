@@ -4,9 +4,10 @@
 # Safe to run again: it installs only what is missing and rebuilds incrementally.
 #
 # With --windows it also installs what the Windows build needs
-# (scripts/windows.sh), which the plain setup leaves out, and builds only what
-# that build takes from this one: the tools that render the pictures and the
-# icon, and the program, which the Wine tests compare the Windows program with.
+# (scripts/windows.sh), with --web what the browser's build needs
+# (scripts/web.sh), which the plain setup leaves out, and builds only what
+# those builds take from this one: the tools that render the pictures and the
+# icon, and the program, which their tests compare theirs with.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -56,11 +57,24 @@ packages=(
 windows_packages=(
   g++-mingw-w64-x86-64-posix dpkg-dev wine64 nsis python3 icoutils libcups2
 )
+# The browser's build: Debian's emscripten (clang, lld and binaryen with it)
+# and dpkg-source to unpack Debian's source of Qt; Chromium to run the
+# program in, driven by the tests through its DevTools protocol from Python
+# (websocket-client), and poppler-utils to read the pages it prints.
+web_packages=(
+  emscripten dpkg-dev chromium python3-websocket poppler-utils
+)
 targets=()
-if [[ ${1:-} == --windows ]]; then
-  packages+=("${windows_packages[@]}")
-  targets=(--target render_drawings rendericon vodrin)
-fi
+case ${1:-} in
+  --windows)
+    packages+=("${windows_packages[@]}")
+    targets=(--target render_drawings rendericon vodrin)
+    ;;
+  --web)
+    packages+=("${web_packages[@]}")
+    targets=(--target render_drawings rendericon vodrin)
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,8 +6,10 @@
 # more with AddressSanitizer and UndefinedBehaviorSanitizer, into build-asan/,
 # and runs them there: any finding fails the run. Last it cross-builds the
 # Windows program (scripts/windows.sh; the first time on a machine this builds
-# Qt for Windows, about 20 minutes) and runs its tests under Wine. Arguments
-# go to every ctest run (for example -R tst_entry).
+# Qt for Windows, about 20 minutes) and runs its tests under Wine; and builds
+# the program for the browser (scripts/web.sh; the first time on a machine
+# this builds Qt for WebAssembly, about 40 minutes) and runs its tests in
+# Chromium. Arguments go to every ctest run (for example -R tst_entry).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The tests themselves are built with warnings as errors.
@@ -35,6 +37,15 @@ windows="${WINDOWS_BUILD_DIR:-$here/build-windows}"
 echo "test: the Windows program under Wine"
 if WINDOWS_BUILD_DIR="$windows" bash "$here/scripts/windows.sh"; then
   (cd "$windows" && ctest --output-on-failure --timeout 900 "$@") || status=1
+else
+  status=1
+fi
+
+# The browser's program, built here and tested in Chromium.
+web="${WEB_BUILD_DIR:-$here/build-web}"
+echo "test: the browser's program in Chromium"
+if WEB_BUILD_DIR="$web" bash "$here/scripts/web.sh"; then
+  (cd "$web" && ctest --output-on-failure --timeout 900 "$@") || status=1
 else
   status=1
 fi

@@ -12,8 +12,7 @@
 # builds afresh. An interrupted build continues where it stopped.
 #
 # Needs the cross compiler and dpkg-source (scripts/setup.sh --windows installs
-# them). The source comes from Debian's archive through an apt state of its
-# own in the cache, so the machine's apt is left as it was.
+# them). The source comes from Debian's archive (scripts/qt-source.sh).
 #
 #   JOBS=<n>             parallel compile jobs (default: the number of cores)
 #   VODRIN_KEEP_QT_BUILD=1  keep the build folder after the install
@@ -97,49 +96,11 @@ options=(
   -DFEATURE_system_harfbuzz=OFF
 )
 
-# The source of the very Qt the program is built with here, so that its host
-# tools and the Windows libraries are one version.
-version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null || true)"
-[[ -n $version ]] || { say "Qt's development files (qt6-base-dev) are not installed: run scripts/setup.sh first"; exit 1; }
-
-# Debian's source archive for this release is read through an apt state of
-# the build's own, in the cache: the machine's apt sources, lists and
-# settings are left as they were, and no root is needed.
-apt_state="$cache/apt"
-. /etc/os-release
-mkdir -p "$apt_state/lists/partial" "$apt_state/archives/partial"
-cat >"$apt_state/debian.sources" <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $VERSION_CODENAME $VERSION_CODENAME-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $VERSION_CODENAME-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-apt_private() {
-  apt-get -q -o Dir::Etc::SourceList="$apt_state/debian.sources" -o Dir::Etc::SourceParts=/dev/null \
-    -o Dir::State::Lists="$apt_state/lists" -o Dir::Cache="$apt_state" \
-    -o Dir::Cache::archives="$apt_state/archives" \
-    -o APT::Sandbox::User="$(id -un)" -o Debug::NoLocking=1 "$@"
-}
-source_uris() { apt_private source --print-uris "qt6-base=$version" 2>/dev/null; }
-
-if ! source_uris | grep -q "\.dsc'"; then
-  say "reading Debian's source archive for $VERSION_CODENAME"
-  apt_private update >&2
-fi
-
-# The source's checksum as the archive states it, e.g.
-# 'http://.../qt6-base_6.4.2+dfsg-10.dsc' qt6-base_6.4.2+dfsg-10.dsc 4561 SHA256:ab12...
-dsc_line="$(source_uris | grep "\.dsc'" | head -n1)"
-[[ -n $dsc_line ]] || { say "Debian's archive has no source of qt6-base $version"; exit 1; }
-dsc_name="$(awk '{print $2}' <<<"$dsc_line")"
-dsc_sum="$(awk '{print $4}' <<<"$dsc_line")"
+# Debian's source of the very Qt the program is built with here, so that its
+# host tools and the Windows libraries are one version.
+mapfile -t got < <(bash "$here/scripts/qt-source.sh")
+dsc_sum="${got[0]}"
+src="${got[1]}"
 
 key="$( { echo "$dsc_sum"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-16)"
 prefix="$cache/qt-windows-$key"
@@ -153,22 +114,7 @@ work="$cache/qt-windows-$key.work"
 mkdir -p "$work"
 cd "$work"
 
-if [[ ! -f source/.unpacked ]]; then
-  say "fetching $dsc_name"
-  rm -rf source
-  mkdir source
-  (cd source && apt_private source "qt6-base=$version" >&2)
-  # The download must be the source the key was made of.
-  got="SHA256:$(sha256sum "source/$dsc_name" | cut -d' ' -f1)"
-  if [[ $got != "$dsc_sum" ]]; then
-    say "the downloaded $dsc_name does not match the archive's checksum ($got, expected $dsc_sum)"
-    exit 1
-  fi
-  touch source/.unpacked
-fi
-src="$(dirname "$(ls -d source/qt6-base-*/CMakeLists.txt | head -n1)")"
-
-say "configuring Qt $version for Windows in $work/build"
+say "configuring Qt for Windows in $work/build"
 cmake -S "$src" -B build -G Ninja "${options[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_INSTALL_PREFIX="$prefix" >&2
@@ -180,7 +126,7 @@ cmake --build build --parallel "${JOBS:-$(nproc)}" >&2
 say "built in $(((SECONDS - start) / 60)) min"
 
 cmake --install build >&2
-{ echo "source: $dsc_name $dsc_sum"; printf '%s\n' "${options[@]}"; } >"$prefix/.complete"
+{ echo "source: $dsc_sum"; printf '%s\n' "${options[@]}"; } >"$prefix/.complete"
 if [[ -z ${VODRIN_KEEP_QT_BUILD:-} ]]; then
   cd "$cache"
   rm -rf "$work"

@@ -1,6 +1,8 @@
 #include "printservice.h"
 
-#if defined(VODRIN_PRINTS_THROUGH_WINDOWS)
+#if defined(VODRIN_PRINTS_THROUGH_BROWSER)
+#include "browserprintservice.h"
+#elif defined(VODRIN_PRINTS_THROUGH_WINDOWS)
 #include "windowsprintservice.h"
 #elif defined(VODRIN_PRINTS_THROUGH_CUPS)
 #include "systemprintservice.h"
@@ -14,7 +16,9 @@ PrintService* installed = nullptr;
 
 PrintService& PrintService::current()
 {
-#if defined(VODRIN_PRINTS_THROUGH_WINDOWS)
+#if defined(VODRIN_PRINTS_THROUGH_BROWSER)
+    static BrowserPrintService system;
+#elif defined(VODRIN_PRINTS_THROUGH_WINDOWS)
     static WindowsPrintService system;
 #elif defined(VODRIN_PRINTS_THROUGH_CUPS)
     static SystemPrintService system;

@@ -3,7 +3,8 @@
 // printer, sent without a print dialog.
 //
 // The program prints through whichever service is installed: the system's
-// (systemprintservice.h through CUPS, windowsprintservice.h on Windows; where
+// (systemprintservice.h through CUPS, windowsprintservice.h on Windows,
+// browserprintservice.h in a web browser; where
 // the program was built without a printing system, one that says so:
 // unavailableprintservice.h), or the one a test installs to record the pages
 // instead of printing them.

@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "browser.h"
 #include "eventtimer.h"
 
 #include <QAccessibleWidget>
@@ -611,6 +612,8 @@ void News::speakNow()
     m_waitedForKey = 0;
     m_told = m_pending;
     m_pending.clear();
+    // In a browser the canvas has no accessibility of its own: the page reads it out.
+    Browser::say(m_told);
     if (carrier) {
         m_asNotification = false;
         if (m_focusMoved)

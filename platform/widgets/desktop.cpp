@@ -24,7 +24,7 @@ void showAnew(QWidget* window)
 {
     window->setProperty(Reappearing, true);
     window->hide();
-    window->show();
+    Desktop::show(window);
     window->setProperty(Reappearing, QVariant());
 }
 
@@ -121,6 +121,11 @@ void useStyleColours([[maybe_unused]] QApplication& app)
 #endif
 }
 
+void show(QWidget* window)
+{
+    window->setVisible(true);
+}
+
 bool programPlacesWindows()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -132,7 +137,7 @@ void bringForward(QWidget* window)
         return;
     if (window->isVisible() && !programPlacesWindows())
         showAnew(window);
-    window->show();
+    show(window);
     restore(window);
 }
 

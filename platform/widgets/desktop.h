@@ -58,6 +58,11 @@ private:
 // desktop's theme is left alone. Call it once the style is set.
 void useStyleColours(QApplication& app);
 
+// Shows a top-level window at its own size and place. How this differs from
+// QWidget::show(): in a web browser Qt's show() fills the whole page with a
+// window that is not a dialog (the main and chart windows).
+void show(QWidget* window);
+
 // False where the compositor, not the program, places, stacks and raises
 // windows (Wayland).
 bool programPlacesWindows();

@@ -1,5 +1,7 @@
 #include "errorreport.h"
 
+#include "browser.h"
+
 #include "desktop.h"
 #include "errors.h"
 
@@ -32,6 +34,8 @@ void showErrorBox(const QString& message)
     // Minimised, the box comes back at once, as the dialogs do: it holds
     // every other window still. Where it has to be shown anew, its loop
     // ends and is run again.
+    // In a browser the page reads it out: the canvas has no accessibility of its own.
+    Browser::say(box.windowTitle() + QStringLiteral(": ") + box.text());
     bool showAnew = false;
     Desktop::keepDialogInReach(&box, [&box, &showAnew] {
         showAnew = true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "accessibility.h"
+#include "browser.h"
 #include "desktop.h"
 #include "errorreport.h"
 #include "windowplacement.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWindow>
 
@@ -107,6 +109,10 @@ void ModalDialog::showEvent(QShowEvent* event)
         guarded([this] { FormShow(this); });
         if (m_activeControl)
             m_activeControl->setFocus(Qt::OtherFocusReason);
+        // In a browser the page reads the dialog out as it opens: the
+        // canvas has no accessibility of its own.
+        if (Browser::hosted())
+            Browser::say(spokenText());
     }
     QDialog::showEvent(event);
 }
@@ -185,6 +191,15 @@ void ModalDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QString ModalDialog::spokenText() const
+{
+    QStringList lines{windowTitle()};
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->isVisibleTo(this) && !label->text().isEmpty())
+            lines << label->text();
+    return lines.join(QStringLiteral(". "));
 }
 
 void ModalDialog::tellHowItCloses()

@@ -76,6 +76,8 @@ private:
     void fitOuterSize(QMargins frame);
     void confirmSize(QSize fitted, int tries);
     void tellHowItCloses();
+    // The title and the texts of the dialog, as a screen reader in a browser hears them.
+    QString spokenText() const;
 
     Placement m_placement = Placement::CentredOnScreen;
     QPoint m_designPosition;

@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "browser.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -22,6 +24,7 @@ void endProgram()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             w->hide();
+    Browser::ended();
     if (ender)
         ender();
 }

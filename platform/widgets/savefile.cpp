@@ -1,9 +1,11 @@
 #include "savefile.h"
 
+#include "browser.h"
 #include "errors.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 void saveWholeFile(const QString& fileName, const QByteArray& bytes, const QString& what)
@@ -26,4 +28,8 @@ void saveWholeFile(const QString& fileName, const QByteArray& bytes, const QStri
     }
     if (!file.commit())
         throw failed();
+    // In a browser the file was saved in the page's memory: the browser
+    // saves it among the pupil's downloads.
+    if (Browser::hosted())
+        Browser::download(QFileInfo(fileName).fileName(), bytes);
 }

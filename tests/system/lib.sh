@@ -30,6 +30,12 @@
 #   key NAME...              real key presses (xdotool names: Tab, Escape, Return)
 #   wait_exit SECONDS        waits for the program to end; prints its exit status
 #   expect_pixel FILE X Y "r g b"   fails unless the pixel has that colour
+#   same_pixels A B NAME [MASK] [LEVELS]   fails unless the two pictures are
+#                            the same, pixel for pixel, but for the rectangle
+#                            MASK ("x y w h"; "" for none) where one is given,
+#                            and for channels that differ by at most LEVELS
+#                            (of 255; 0 unless given); keeps the difference
+#                            as diff-NAME.png
 #   answer_error_box WHAT NAME      waits for the error box that WHAT brings,
 #                            keeps a screenshot error-NAME.png, closes it with
 #                            Enter and checks the program goes on
@@ -353,4 +359,28 @@ expect_pixel() {
     local file="$1" x="$2" y="$3" want="$4" got
     got="$(pixel "$file" "$x" "$y")"
     [[ "$got" == "$want" ]] || fail "pixel ($x, $y) is '$got', expected '$want' ($file)"
+}
+
+same_pixels() {
+    local differ a="$1" b="$2" levels="${5:-0}"
+    if [[ -n "${4:-}" ]]; then
+        local x y w h
+        read -r x y w h <<<"$4"
+        a="$ARTIFACTS/masked-$3-a.png"
+        b="$ARTIFACTS/masked-$3-b.png"
+        convert "$1" -fill magenta -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" "$a"
+        convert "$2" -fill magenta -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" "$b"
+    fi
+    if [[ "$(identify -format '%wx%h' "$a")" != "$(identify -format '%wx%h' "$b")" ]]; then
+        fail "$3: the pictures differ in size ($1, $2)"
+    fi
+    # The pixels where a channel differs by more than LEVELS (of 255).
+    differ="$(convert "$a" "$b" -compose difference -composite -separate -evaluate-sequence max \
+        -threshold "$(awk -v l="$levels" 'BEGIN { printf "%.4f%%", (l + 0.5) * 100 / 255 }')" \
+        -format '%[fx:round(mean * w * h)]' info:)"
+    if [[ "$differ" != "0" ]]; then
+        compare "$a" "$b" "$ARTIFACTS/diff-$3.png" 2>/dev/null || true
+        fail "$3: $differ pixels differ between the two programs (diff-$3.png, $1, $2)"
+    fi
+    rm -f "$ARTIFACTS/diff-$3.png"
 }

@@ -19,10 +19,6 @@
 #                            frame's borders are as wide left, right and
 #                            below; the title bar adds to the top
 #   crop SHOT "x y w h" OUT  cuts a rectangle out of a screenshot
-#   same_pixels A B NAME [MASK]   fails unless the two pictures are the same,
-#                            pixel for pixel, but for the rectangle MASK
-#                            ("x y w h") where one is given; keeps the
-#                            difference as diff-NAME.png
 source "$(dirname "${BASH_SOURCE[0]}")/../system/lib.sh"
 
 _wine_cleanup() {
@@ -122,19 +118,3 @@ crop() {
     convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$3"
 }
 
-same_pixels() {
-    local differ a="$1" b="$2"
-    if [[ -n "${4:-}" ]]; then
-        local x y w h
-        read -r x y w h <<<"$4"
-        a="$ARTIFACTS/masked-$3-a.png"
-        b="$ARTIFACTS/masked-$3-b.png"
-        convert "$1" -fill magenta -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" "$a"
-        convert "$2" -fill magenta -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" "$b"
-    fi
-    differ="$(compare -metric AE "$a" "$b" "$ARTIFACTS/diff-$3.png" 2>&1 || true)"
-    if [[ "$differ" != "0" ]]; then
-        fail "$3: $differ pixels differ between the Windows and the Linux program (diff-$3.png, $1, $2)"
-    fi
-    rm -f "$ARTIFACTS/diff-$3.png"
-}
