@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -222,6 +223,11 @@ ChartMenu::ChartMenu(QWidget* window, ChartOnShow onShow)
 
 bool ChartMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    // The right-button press that asks for the menu is taken by the chart:
+    // a press that no control takes closes every menu in the browser, the
+    // menu the press has just opened too.
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        return watched == m_onShow.image();
     if (event->type() != QEvent::ContextMenu || watched == m_menu)
         return false;
     auto* request = static_cast<QContextMenuEvent*>(event);

@@ -4,7 +4,10 @@
 #include "browser.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QList>
 #include <QWidget>
 #include <QEvent>
@@ -158,6 +161,28 @@ private:
     QList<QPointer<QWidget>> m_order;
 };
 
+// The menu key asks the control that has the keyboard for its menu, as it
+// does on a desktop, where the platform turns the key into a request for a
+// menu before the key itself goes on; Qt's browser platform passes the key
+// on alone. A key that comes while a modal loop waits is left for that loop.
+class MenuKey : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWindowType() || stack_put_aside())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Menu)
+            return false;
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos(), key->modifiers());
+        QCoreApplication::sendEvent(watched, &request);
+        return false;
+    }
+};
+
 emscripten::val page()
 {
     return emscripten::val::global("Vodrin");
@@ -193,6 +218,7 @@ void keepModalLoopsWorking(QCoreApplication& app)
 void keepKeyboardInReach(QCoreApplication& app)
 {
     app.installEventFilter(new KeyboardKeeper(&app));
+    app.installEventFilter(new MenuKey(&app));
 }
 
 QStringList preferredLanguages()

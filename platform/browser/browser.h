@@ -36,7 +36,8 @@ void keepModalLoopsWorking(QCoreApplication& app);
 // Gives the keyboard as a desktop does, which nothing does in a browser: to
 // a window as it is shown (so that a dialog answers Enter and Esc at once),
 // and, when the window that has it goes, back to the one that had it
-// before. Call it once the application exists.
+// before; and the menu key opens the menu of the control that has the
+// keyboard. Call it once the application exists.
 void keepKeyboardInReach(QCoreApplication& app);
 
 // The languages the pupil's browser prefers, the first first ("cy", "en-GB");

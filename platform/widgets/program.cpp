@@ -1,13 +1,26 @@
 #include "program.h"
 
 #include "browser.h"
+#include "eventtimer.h"
 
 #include <QApplication>
 #include <QWidget>
 
 namespace {
 bool requested = false;
-std::function<void()> ender = [] { QCoreApplication::exit(0); };
+std::function<void()> ender = [] {
+    if (!Browser::hosted()) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    // In a browser the page runs the event loop and goes on after the
+    // program has ended: the loop the program started was left by the
+    // browser's unwinding, not returned from, so no loop is asked to end
+    // (Qt's record of that one is stale). The program goes quiet instead.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (EventTimer* timer : window->findChildren<EventTimer*>())
+            timer->stop();
+};
 } // namespace
 
 void endProgram()

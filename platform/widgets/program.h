@@ -12,6 +12,7 @@ void endProgram();
 bool endRequested();
 
 // What endProgram() does after hiding the windows. The default exits the
-// application's event loop with status 0.
+// application's event loop with status 0; in a browser, where that loop
+// never returns, it stops the program's timers.
 void setProgramEnder(std::function<void()> ender);
 void resetEndRequested();

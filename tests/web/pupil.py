@@ -10,6 +10,9 @@ key events, and what the browser receives from it:
   enough points to print"; a refused reading's error box, read out; two
   readings typed and the chart printed: the PDF handed to the browser's
   print dialog measured in inches where the axes and the line must be;
+  the chart saved by the menu key and its readings by a right-click, both
+  found among the browser's downloads, the chart the same pixels as on
+  screen;
 - the plant dying 65 s after the warning while a help box is open: the
   plant-died box opens above it (a modal dialog over a modal dialog, which
   the browser's single stack must allow), and closing it ends the program;
@@ -27,6 +30,9 @@ import chromium
 LEFT, TOP = 4, 26   # Qt's frame in the page: the client area's offset from the frame
 MAIN = (LEFT, TOP)                  # main window's frame at (0, 0)
 CHART = (5 + LEFT, 5 + TOP)         # chart window's frame at (5, 5)
+# The carbon dioxide readings typed below, as a saved table (CSV, CRLF).
+EXPECTED_READINGS = "".join(line + "\r\n" for line in [
+    "Carbon dioxide (arbitrary units),Oxygen rate (%)", "0,50", "1,60"] + ["%d," % level for level in range(2, 11)])
 
 
 class Pupil:
@@ -147,6 +153,35 @@ def main(folder, artifacts):
                 raise chromium.Failure("printed carbon dioxide chart: %s: no pixel near (%d, %d) is about %s"
                                        % (what, x, y, colour))
 
+        # "Save chart as..." by the menu key (the menu opens on its first
+        # entry): the file dialog offers the chart's name, Enter saves, and
+        # the picture reaches the downloads, the same pixels as on screen.
+        page.key("ContextMenu", 0.8)
+        pupil.shot("menu-by-key")
+        page.key("Down", 0.2)
+        page.key("Return", 2.0)
+        pupil.shot("save-chart")
+        page.key("Return", 1.0)
+        saved = page.downloaded("carbon dioxide chart.png")
+        on_screen = os.path.join(artifacts, "chart-on-screen.png")
+        # The carbon dioxide chart is drawn at (0, 32) of the window, 473 x 305.
+        subprocess.run(["convert", os.path.join(artifacts, "readings.png"), "-crop",
+                        "473x305+%d+%d" % (CHART[0], CHART[1] + 32), "+repage", on_screen], check=True)
+        differing = subprocess.run(["compare", "-metric", "AE", saved, on_screen, "null:"],
+                                   capture_output=True, text=True).stderr.strip()
+        if differing != "0":
+            raise chromium.Failure("the saved chart differs from the screen in %s pixels" % differing)
+        # "Save readings as..." by a right-click on the chart: the fourth entry.
+        page.click(CHART[0] + 300, CHART[1] + 150, 0.8, button="right")
+        pupil.shot("menu-by-click")
+        for _ in range(4):
+            page.key("Down", 0.2)
+        page.key("Return", 2.0)
+        page.key("Return", 1.0)
+        readings = open(page.downloaded("carbon dioxide readings.csv"), encoding="utf-8", newline="").read()
+        if readings != EXPECTED_READINGS:
+            raise chromium.Failure("the saved readings are %r, expected %r" % (readings, EXPECTED_READINGS))
+
         # Back to the main window (Vodrin), Help, and wait there for the
         # plant to die: its box opens over the help box.
         pupil.at(CHART, 168 + 52, 344 + 21, 1.0)
@@ -165,7 +200,7 @@ def main(folder, artifacts):
         if errors:
             raise chromium.Failure("the browser's console has errors: %s" % errors)
     print("PASS: a pupil's steps in Chromium: changes and dialogs read out, the chart printed and "
-          "measured, the plant died over a help box and the program ended")
+          "measured, the chart and readings saved, the plant died over a help box and the program ended")
     return 0
 
 
