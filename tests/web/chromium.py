@@ -87,6 +87,24 @@ class Browser:
         self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=self.downloads,
                   eventsEnabled=True)
 
+    def processes(self):
+        """Chromium's processes: the browser and every one it started."""
+        children = {}
+        for entry in os.listdir("/proc"):
+            if entry.isdigit():
+                try:
+                    stat = open("/proc/%s/stat" % entry).read()
+                except OSError:
+                    continue
+                parent = int(stat[stat.rindex(")") + 2:].split()[1])
+                children.setdefault(parent, []).append(int(entry))
+        found, todo = [], [self.process.pid]
+        while todo:
+            pid = todo.pop()
+            found.append(pid)
+            todo.extend(children.get(pid, []))
+        return found
+
     def close(self):
         # What a failing test reports of the page it leaves.
         global last_status, last_console
@@ -172,10 +190,11 @@ class Browser:
 
     # The pupil
 
-    def open_program(self, timeout=120):
-        """Loads the page and waits until the program has drawn its main window."""
+    def open_program(self, timeout=120, page=""):
+        """Loads the page (index.html unless another is named) and waits until
+        the program has drawn its main window; returns the seconds it took."""
         started = time.monotonic()
-        self.call("Page.navigate", url=self.url)
+        self.call("Page.navigate", url=self.url + page)
         self.wait_for("the program to show its canvas",
                       "(s => !!s && s.style.display === 'none')(document.getElementById('status'))", timeout)
         return time.monotonic() - started
@@ -202,7 +221,7 @@ class Browser:
         "Up": (38, "ArrowUp", "ArrowUp"), "Down": (40, "ArrowDown", "ArrowDown"),
         "Left": (37, "ArrowLeft", "ArrowLeft"), "Right": (39, "ArrowRight", "ArrowRight"),
         "BackSpace": (8, "Backspace", "Backspace"), "space": (32, " ", "Space"),
-        "ContextMenu": (93, "ContextMenu", "ContextMenu"),
+        "ContextMenu": (93, "ContextMenu", "ContextMenu"), "Home": (36, "Home", "Home"),
     }
 
     def key(self, name, settle=0.3):

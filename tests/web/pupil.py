@@ -182,16 +182,16 @@ def main(folder, artifacts):
         if readings != EXPECTED_READINGS:
             raise chromium.Failure("the saved readings are %r, expected %r" % (readings, EXPECTED_READINGS))
 
-        # Back to the main window (Vodrin), Help, and wait there for the
-        # plant to die: its box opens over the help box.
-        pupil.at(CHART, 168 + 52, 344 + 21, 1.0)
+        # Back to the main window (Esc clicks Vodrin), Help, and wait there
+        # for the plant to die: its box opens over the help box.
+        page.key("Escape", 1.0)
         pupil.at(MAIN, 61, 296, 1.0)
         left = 65 - (time.monotonic() - warned)
         page.pump(max(0.0, left) + 3.0)
         pupil.shot("plant-died")
         pupil.hears("the plant dying", "died")
-        # Its OK button (the box is centred on the page).
-        page.click(508, 497, 2.0)
+        # Enter answers it: the keys reach a modal dialog opened over another.
+        page.key("Return", 2.0)
         ended = page.evaluate("document.getElementById('status').textContent")
         if "ended" not in ended:
             raise chromium.Failure("closing the plant-died box did not end the program (the page says %r)" % ended)
