@@ -9,7 +9,8 @@
 #   - the installed program starts, its main window appears and Exit ends it
 #     with status 0;
 #   - "uninstall.exe /S" removes it: the files of drive C: and the machine's
-#     registry (HKLM\Software) are as they were before the installation.
+#     registry (HKLM\Software) are as they were before the installation;
+#   - nothing reaches the tester's own desktop menus (~/.local/share).
 #
 #   test_installer.sh SETUP.exe PORTABLE.zip WORK_FOLDER
 set -euo pipefail
@@ -40,6 +41,8 @@ if [[ -d $WINEPREFIX ]]; then
     timeout 30 "$server" -w 2>/dev/null || true
 fi
 find "$work" -mindepth 1 -delete
+# What this test writes outside its folder is newer than this.
+touch "$work/started"
 # Windows' name of a file of this machine: Wine shows the whole file system
 # as drive Z:.
 winpath() { local p="Z:$1"; echo "${p//\//\\}"; }
@@ -197,5 +200,10 @@ if ! diff -u "$work/before.reg.txt" "$work/after.reg.txt" >"$work/registry.diff"
     fail "HKLM\\Software is not as it was before the installation"
 fi
 echo "ok: uninstalled, drive C: and HKLM\\Software are as they were"
+
+# Nothing of the prefix reached the tester's own desktop menus and icons.
+left="$(find "${XDG_DATA_HOME:-$HOME/.local/share}" "${XDG_CONFIG_HOME:-$HOME/.config}/menus" -newer "$work/started" \
+    \( -iname '*vodrin*' -o -name 'wine-*' \) 2>/dev/null || true)"
+[[ -z $left ]] || fail "Wine wrote into the tester's desktop menus: $left"
 
 echo "PASS"

@@ -45,7 +45,7 @@ start_x
 # Wine finds on the test's print server.
 export WINEPREFIX="$ARTIFACTS/prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 "$wine" wineboot -i >"$ARTIFACTS/wineboot.log" 2>&1 || fail "Wine could not make its prefix (see $ARTIFACTS/wineboot.log)"
 "$wineserver" -w
 

@@ -11,8 +11,10 @@ export WINEPREFIX="${VODRIN_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/vodrin/w
 # Wine's own diagnostics would mix with the program's output.
 export WINEDEBUG="${WINEDEBUG:--all}"
 # Making the prefix would otherwise offer to download Mono and Gecko, which no
-# Qt program needs, and wait for an answer.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# Qt program needs, and wait for an answer; and Wine's menu builder would copy
+# the prefix's Start-menu entries and icons into the user's own desktop menus
+# (~/.local/share), where nothing of this prefix belongs.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 mkdir -p "$(dirname "$WINEPREFIX")"
 
 wine="$(command -v wine || command -v wine64 || true)"

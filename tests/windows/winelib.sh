@@ -47,9 +47,10 @@ wineserver() {
 start_wine_prefix() {
     export WINEPREFIX="$ARTIFACTS/prefix"
     # Wine's own diagnostics would mix with the program's output; Mono and
-    # Gecko, which no Qt program needs, would be offered for download.
+    # Gecko, which no Qt program needs, would be offered for download; Wine's
+    # menu builder would copy the prefix's menu entries into the user's own.
     export WINEDEBUG="${WINEDEBUG:--all}"
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     # By hand, VODRIN_WINE_KEEP_PREFIX=1 with a fixed ARTIFACTS reuses the
     # prefix of the last run, which takes a minute or more to make.
     if [[ -z "${VODRIN_WINE_KEEP_PREFIX:-}" || ! -f "$WINEPREFIX/system.reg" ]]; then
