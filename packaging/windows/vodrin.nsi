@@ -81,8 +81,10 @@ Section "${PRODUCT}"
   File "${STAGE}\readme.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  ; The working folder of the shortcut is the user's own: the program saves
-  ; nothing beside itself.
+  ; The shortcut serves every user, so it cannot name one user's folder: it
+  ; starts the program in the shared Documents (Public Documents). Nothing
+  ; depends on it: the program saves nothing beside itself, and its save
+  ; dialog opens in the pupil's own Documents.
   SetOutPath "$DOCUMENTS"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\vodrin.exe" "" "$INSTDIR\vodrin.exe" 0 \
     SW_SHOWNORMAL "" "${DESCRIPTION}"
