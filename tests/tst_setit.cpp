@@ -57,6 +57,9 @@ QString TestSetit::session(const QStringList& actions)
             return;
         }
         shown = checkedRadio();
+        // The arrows move among the radio buttons only in the active window,
+        // as for a pupil: keys wait until the dialog is active.
+        QVERIFY(QTest::qWaitForWindowActive(modal));
         for (const QString& action : actions) {
             QWidget* focus = modal->focusWidget() ? modal->focusWidget() : modal;
             if (action == QLatin1String("Enter"))
@@ -202,6 +205,7 @@ void TestSetit::focusStartsOnTheChoiceSet()
         }
     };
     whenModal([&](QWidget* modal) {
+        QVERIFY(QTest::qWaitForWindowActive(modal));
         walk(modal);
         QTest::keyClick(modal->focusWidget(), Qt::Key_Down);
         QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
@@ -211,6 +215,7 @@ void TestSetit::focusStartsOnTheChoiceSet()
     QCOMPARE(PrintScale, 3);
 
     whenModal([&](QWidget* modal) {
+        QVERIFY(QTest::qWaitForWindowActive(modal));
         walk(modal);
         QTest::keyClick(modal->focusWidget(), Qt::Key_Up);
         QCOMPARE(modal->focusWidget()->objectName(), QStringLiteral("Radio2"));
