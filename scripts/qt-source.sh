@@ -20,6 +20,10 @@ version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null || true
 [[ -n $version ]] || { say "Qt's development files (qt6-base-dev) are not installed: run scripts/setup.sh first"; exit 1; }
 
 apt_state="$cache/apt"
+# The Qt builds for Windows and for the browser may ask at once.
+mkdir -p "$cache"
+exec 9>"$cache/qt-source.lock"
+flock 9 || { say "could not lock $cache/qt-source.lock"; exit 1; }
 . /etc/os-release
 mkdir -p "$apt_state/lists/partial" "$apt_state/archives/partial"
 cat >"$apt_state/debian.sources" <<SOURCES

@@ -102,6 +102,12 @@ src="${got[1]}"
 
 key="$( { echo "$source_sum"; echo "emscripten $web_emscripten_version"; printf '%s\n' "${options[@]}"; cat "$web_toolchain"; } | sha256sum | cut -c1-16)"
 prefix="$cache/qt-web-$key"
+# One build of a key at a time: a second run (another checkout, or the
+# test command building it ahead while its Linux tests run) waits for
+# the first and then reuses what it installed.
+mkdir -p "$cache"
+exec 9>"$prefix.lock"
+flock 9 || { say "could not lock $prefix.lock"; exit 1; }
 if [[ -f $prefix/.complete ]]; then
   say "reusing Qt for the browser in $prefix"
   echo "$prefix"
