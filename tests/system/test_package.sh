@@ -50,11 +50,18 @@ man --warnings -l "$unpacked/usr/share/man/man1/vodrin.1.gz" >/dev/null 2>"$ARTI
 # Install it, and purge it again however the test ends.
 dpkg-query -W -f='${Package} ${Version} ${db:Status-Abbrev}\n' | sort >"$ARTIFACTS/packages-before"
 purge() {
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=120 vodrin >>"$ARTIFACTS/apt.log" 2>&1 || true
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=900 vodrin >>"$ARTIFACTS/apt.log" 2>&1 || true
 }
 trap '_cleanup; purge' EXIT
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=120 "$deb" \
-    >"$ARTIFACTS/apt.log" 2>&1 || fail "apt-get install failed (see $ARTIFACTS/apt.log)"
+# apt waits for dpkg's lock by itself, but not for its download folder's: an
+# apt running beside the test (a second setup, an update on its own) is
+# waited for here, up to 15 minutes.
+for ((tries = 0; ; tries++)); do
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=900 "$deb" \
+        >"$ARTIFACTS/apt.log" 2>&1 && break
+    grep -q 'Could not get lock' "$ARTIFACTS/apt.log" && ((tries < 180)) || fail "apt-get install failed (see $ARTIFACTS/apt.log)"
+    sleep 5
+done
 installed_entry=/usr/share/applications/org.brenquist.vodrin.desktop
 [[ -f "$installed_entry" ]] || fail "no menu entry installed"
 
