@@ -195,7 +195,9 @@ with open(orca_copy, "w") as f:
     f.write(line_buffered)
 start([sys.executable, orca_copy, "-u", os.path.join(home, "orca-prefs"), "--debug", "--debug-file", debug_file],
       "orca.log")
-poll("Orca to start", lambda: any("Screen reader on" in s for s in read_speech()), 40)
+# Orca, a Python program, takes its time to start on a machine under load;
+# nothing of the program is measured by this wait.
+poll("Orca to start", lambda: any("Screen reader on" in s for s in read_speech()), 120)
 
 def gauge():
     """The oxygen rate the gauge shows, as a screen reader reads it."""
