@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "language.h"
-#include "windows.h"
+#include "forms.h"
 
 #include "pictures.h"
 #include "program.h"

@@ -1,7 +1,7 @@
 #include "tdisplay.h"
 
 #include "rules.h"
-#include "windows.h"
+#include "forms.h"
 
 #include "accessibility.h"
 

@@ -2,7 +2,7 @@
 
 #include "errorreport.h"
 #include "controls.h"
-#include "errors.h"
+#include "errortypes.h"
 #include "eventtimer.h"
 #include "piegauge.h"
 #include "desktop.h"

@@ -3,7 +3,7 @@
 #include "browser.h"
 
 #include "desktop.h"
-#include "errors.h"
+#include "errortypes.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
