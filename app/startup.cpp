@@ -18,6 +18,7 @@
 #include "twarning.h"
 #include "tzelbo.h"
 #include "browser.h"
+#include "chosenprintservice.h"
 #include "desktop.h"
 #include "errorreport.h"
 #include "fonts.h"
@@ -53,6 +54,8 @@ void prepareApplication(QApplication& app)
     // Only closing the main window ends the program; closing the chart
     // window, even when it is the last one showing, only hides it.
     app.setQuitOnLastWindowClosed(false);
+    // The program prints through the system's print service.
+    installSystemPrintService();
 }
 
 void createWindows()
