@@ -33,6 +33,8 @@ using namespace Forms;
 
 void prepareApplication(QApplication& app)
 {
+    // What a timer's handler raises is shown in the error box, as any handler's.
+    guardTimerHandlers();
     // One widget style everywhere, so the windows look as designed on every desktop.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     Desktop::useStyleColours(app);
