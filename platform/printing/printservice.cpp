@@ -5,14 +5,14 @@
 namespace {
 PrintService* systemService = nullptr;
 PrintService* installed = nullptr;
-}
+} // namespace
 
 PrintService& PrintService::current()
 {
     if (installed)
         return *installed;
     if (!systemService)
-        qFatal("No print service: start-up installs the system's (installSystemPrintService) before any window is made");
+        qFatal("No print service: start-up installs the system's before any window is made");
     return *systemService;
 }
 
