@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "desktop.h"
+#include "displayplatform.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "language.h"
-#include "windows.h"
+#include "forms.h"
 
 #include "pictures.h"
 #include "program.h"
@@ -18,6 +18,7 @@
 #include "twarning.h"
 #include "tzelbo.h"
 #include "browser.h"
+#include "chosenprintservice.h"
 #include "desktop.h"
 #include "errorreport.h"
 #include "fonts.h"
@@ -32,6 +33,8 @@ using namespace Forms;
 
 void prepareApplication(QApplication& app)
 {
+    // What a timer's handler raises is shown in the error box, as any handler's.
+    guardTimerHandlers();
     // One widget style everywhere, so the windows look as designed on every desktop.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     Desktop::useStyleColours(app);
@@ -53,6 +56,8 @@ void prepareApplication(QApplication& app)
     // Only closing the main window ends the program; closing the chart
     // window, even when it is the last one showing, only hides it.
     app.setQuitOnLastWindowClosed(false);
+    // The program prints through the system's print service.
+    installSystemPrintService();
 }
 
 void createWindows()

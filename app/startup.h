@@ -4,8 +4,8 @@
 
 class QApplication;
 
-// Title, icon, widget style and fonts. Tests call this too, so that what they
-// see is what the pupil sees.
+// Title, icon, widget style and fonts, and the system's print service. Tests
+// call this too, so that what they see is what the pupil sees.
 void prepareApplication(QApplication& app);
 
 // Creates the eleven windows in their order, setting each reference before

@@ -2,7 +2,7 @@
 // a C++ source of their pixels:  render_drawings OUT.cpp
 
 #include "drawings.h"
-#include "errors.h"
+#include "errortypes.h"
 #include "svgpicture.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "drawings.h"
 
-#include "errors.h"
+#include "errortypes.h"
 
 #include <QFile>
 #include <QPaintDevice>

@@ -33,7 +33,7 @@
 #include "program.h"
 #include "startup.h"
 #include "tdisplay.h"
-#include "windows.h"
+#include "forms.h"
 
 #include <QAbstractButton>
 #include <QApplication>

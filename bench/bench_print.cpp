@@ -9,12 +9,12 @@
 //   bash tests/system/cups.sh run build/bench/bench_print
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "errors.h"
+#include "errortypes.h"
 #include "systemprintservice.h"
 #include "readings.h"
 #include "startup.h"
 #include "tgform.h"
-#include "windows.h"
+#include "forms.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -16,7 +16,7 @@
 #include "benchsupport.h"
 
 #include "startup.h"
-#include "windows.h"
+#include "forms.h"
 #include "tdisplay.h"
 
 #include <QApplication>

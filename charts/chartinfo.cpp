@@ -1,7 +1,7 @@
 #include "chartinfo.h"
 
 #include "controls.h"
-#include "errors.h"
+#include "errortypes.h"
 
 // The texts keep the catalogue contexts they have always had: the window's
 // own (TGForm), the charts' (Charts) and the menu's (ChartMenu).

@@ -5,7 +5,7 @@
 
 #include "canvas.h"
 #include "errorreport.h"
-#include "errors.h"
+#include "errortypes.h"
 #include "pagecanvas.h"
 #include "savefile.h"
 

@@ -7,7 +7,7 @@
 
 #include "checked.h"
 #include "controls.h"
-#include "errors.h"
+#include "errortypes.h"
 #include "designpage.h"
 #include "pagecanvas.h"
 

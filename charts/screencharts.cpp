@@ -12,7 +12,7 @@
 #include "canvas.h"
 #include "checked.h"
 #include "controls.h"
-#include "errors.h"
+#include "errortypes.h"
 #include "readings.h"
 
 #include <QPoint>

@@ -19,7 +19,7 @@
 #include "tsetit.h"
 #include "ttwit.h"
 #include "windowplacement.h"
-#include "windows.h"
+#include "forms.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>

@@ -34,14 +34,11 @@ class TGForm : public QWidget {
 public:
     TGForm();
 
-    // Controls other windows and the tests reach by name.
+    // Controls the tests and the benchmarks reach by name.
     QTabBar* Tab2 = nullptr;
     QPushButton* PrintButton = nullptr;
     QPushButton* Setup = nullptr;
     QLabel* Label49 = nullptr; // the message area: "Error in value", "Printing", the print scale
-    QLineEdit* C1 = nullptr;    // first edit of the carbon dioxide grid (C1..C4, c5..c11: levels 0..10)
-    QLineEdit* Temp1 = nullptr; // first edit of the temperature grid (Temp1..Temp9: 5..45 C)
-    QLineEdit* d1 = nullptr;    // first edit of the distance grid (d1..d12: the rows of DistSteps)
 
     // The chart of the selected tab, the one on show.
     Chart shownChart() const;
@@ -147,7 +144,8 @@ private:
     QLineEdit* Edit24 = nullptr; // green
     QLineEdit* Edit1 = nullptr;  // blue
     QLineEdit* Edit2 = nullptr;  // red
-    QLineEdit* C2 = nullptr; // C2..C4, c5..c11: carbon dioxide levels 1..10
+    QLineEdit* C1 = nullptr; // C1..C4, c5..c11: carbon dioxide levels 0..10
+    QLineEdit* C2 = nullptr;
     QLineEdit* C3 = nullptr;
     QLineEdit* C4 = nullptr;
     QLineEdit* c5 = nullptr;
@@ -157,7 +155,8 @@ private:
     QLineEdit* c9 = nullptr;
     QLineEdit* c10 = nullptr;
     QLineEdit* c11 = nullptr;
-    QLineEdit* Temp2 = nullptr; // Temp2..Temp9: 10..45 C
+    QLineEdit* Temp1 = nullptr; // Temp1..Temp9: 5..45 C
+    QLineEdit* Temp2 = nullptr;
     QLineEdit* Temp3 = nullptr;
     QLineEdit* Temp4 = nullptr;
     QLineEdit* Temp5 = nullptr;
@@ -165,7 +164,8 @@ private:
     QLineEdit* Temp7 = nullptr;
     QLineEdit* Temp8 = nullptr;
     QLineEdit* Temp9 = nullptr;
-    QLineEdit* d2 = nullptr; // d2..d12: the distance rows 18..150 cm
+    QLineEdit* d1 = nullptr; // d1..d12: the rows of DistSteps, 10..150 cm
+    QLineEdit* d2 = nullptr;
     QLineEdit* d3 = nullptr;
     QLineEdit* d4 = nullptr;
     QLineEdit* d5 = nullptr;

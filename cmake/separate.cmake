@@ -23,9 +23,9 @@ endfunction()
 # vodrin_keep_apart(a b): configuring fails if a source in folder a includes a
 # header of folder b, or the other way round. The windows of two such
 # subsystems reach each other only through the window references in
-# windows/.
+# forms/.
 function(vodrin_keep_apart first second)
-  set(why "${first}/ and ${second}/ must not know each other; use the window references in windows/windows.h")
+  set(why "${first}/ and ${second}/ must not know each other; use the window references in forms/forms.h")
   vodrin_no_includes(${first} ${second} "${why}")
   vodrin_no_includes(${second} ${first} "${why}")
 endfunction()

@@ -1,7 +1,7 @@
 #include "tdisplay.h"
 
 #include "rules.h"
-#include "windows.h"
+#include "forms.h"
 
 #include "accessibility.h"
 
@@ -648,7 +648,9 @@ void TDisplay::nameForScreenReaders()
 
 void TDisplay::tellScreenReaders()
 {
-    // The gauge tells of its own changes.
+    // The gauge announces its own value as it is set (PieGauge::setProgress).
+    // It and the scroll bar are quiet: their change events reach no screen
+    // reader, and the news below tells the distance and the oxygen rate.
     for (QWidget* control : {static_cast<QWidget*>(CO2label), static_cast<QWidget*>(Templabel),
                              static_cast<QWidget*>(Label2), static_cast<QWidget*>(Bar1)})
         announce(control);

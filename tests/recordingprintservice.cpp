@@ -1,6 +1,6 @@
 #include "recordingprintservice.h"
 
-#include "errors.h"
+#include "errortypes.h"
 
 class RecordingPrintJob : public PrintJob {
 public:

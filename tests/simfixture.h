@@ -13,7 +13,7 @@
 #include "tdisplay.h"
 #include "twarning.h"
 #include "tzelbo.h"
-#include "windows.h"
+#include "forms.h"
 
 #include <QTimer>
 

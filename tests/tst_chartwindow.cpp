@@ -11,7 +11,7 @@
 #include "startup.h"
 #include "tdisplay.h"
 #include "tgform.h"
-#include "windows.h"
+#include "forms.h"
 
 #include <QAbstractButton>
 #include <QLabel>

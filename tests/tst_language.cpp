@@ -24,7 +24,7 @@
 #include "ttwit.h"
 #include "twarning.h"
 #include "tzelbo.h"
-#include "windows.h"
+#include "forms.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

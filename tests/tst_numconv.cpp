@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "errors.h"
+#include "errortypes.h"
 #include "numconv.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "testsupport.h"
 
 #include "drawings.h"
-#include "errors.h"
+#include "errortypes.h"
 #include "pictures.h"
 #include "svgpicture.h"
 

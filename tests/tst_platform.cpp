@@ -2,10 +2,11 @@
 
 #include "errorreport.h"
 #include "controls.h"
-#include "errors.h"
+#include "errortypes.h"
 #include "eventtimer.h"
 #include "piegauge.h"
 #include "desktop.h"
+#include "displayplatform.h"
 #include "windowplacement.h"
 #include "modaldialog.h"
 #include "canvas.h"
@@ -32,6 +33,7 @@ private slots:
     void errorBoxText_data();
     void errorBoxText();
     void handlerErrorShowsBoxAndGoesOn();
+    void timerErrorShowsBoxAndGoesOn();
     void guardedReportsEveryKind_data();
     void guardedReportsEveryKind();
     void stepScrollBarKeys_data();
@@ -108,6 +110,23 @@ void TestPlatform::handlerErrorShowsBoxAndGoesOn()
     const QStringList again = errorBoxesDuring([&] { QTest::mouseClick(&button, Qt::LeftButton); });
     QCOMPARE(again, QStringList{"Range check error."});
     QCOMPARE(clicks, 2);
+}
+
+void TestPlatform::timerErrorShowsBoxAndGoesOn()
+{
+    // The timers know no widgets; start-up has their handlers guarded, so
+    // what one raises is shown in the error box and the timer ticks on.
+    ManualClock clock;
+    TimerClock::install(&clock);
+    int ticks = 0;
+    EventTimer timer(nullptr, 100, true, [&] {
+        ++ticks;
+        throw OverflowError();
+    });
+    const QStringList boxes = errorBoxesDuring([&] { clock.advance(200); });
+    TimerClock::install(nullptr);
+    QCOMPARE(boxes, QStringList({"Integer overflow.", "Integer overflow."}));
+    QCOMPARE(ticks, 2);
 }
 
 void TestPlatform::guardedReportsEveryKind_data()

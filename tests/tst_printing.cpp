@@ -14,6 +14,7 @@
 #include "readings.h"
 #include "recordingprintservice.h"
 #include "serverwait.h"
+#include "serverwaitseam.h"
 #include "tgform.h"
 #include "unavailableprintservice.h"
 

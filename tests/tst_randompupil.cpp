@@ -17,7 +17,7 @@
 
 #include "controls.h"
 #include "errorreport.h"
-#include "errors.h"
+#include "errortypes.h"
 #include "numconv.h"
 #include "pagecanvas.h"
 #include "recordingprintservice.h"

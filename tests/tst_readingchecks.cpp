@@ -6,7 +6,7 @@
 
 #include "chart.h"
 #include "entry.h"
-#include "errors.h"
+#include "errortypes.h"
 #include "readings.h"
 
 class TestReadingChecks : public QObject {

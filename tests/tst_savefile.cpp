@@ -4,7 +4,7 @@
 
 #include "testsupport.h"
 
-#include "errors.h"
+#include "errortypes.h"
 #include "savefile.h"
 
 #include <QSaveFile>

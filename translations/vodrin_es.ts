@@ -257,7 +257,7 @@
         <translation>División por cero</translation>
     </message>
     <message>
-        <location filename="../platform/core/errors.h" line="+25"/>
+        <location filename="../platform/core/errortypes.h" line="+25"/>
         <source>Range check error</source>
         <translation>Error de rango</translation>
     </message>

@@ -257,7 +257,7 @@
         <translation>Dzielenie przez zero</translation>
     </message>
     <message>
-        <location filename="../platform/core/errors.h" line="+25"/>
+        <location filename="../platform/core/errortypes.h" line="+25"/>
         <source>Range check error</source>
         <translation>Błąd zakresu</translation>
     </message>

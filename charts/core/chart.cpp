@@ -1,7 +1,7 @@
 #include "chart.h"
 
 #include "checked.h"
-#include "errors.h"
+#include "errortypes.h"
 #include "readings.h"
 
 Chart chartOnTab(int tab)

@@ -3,7 +3,7 @@
 // wrapping round or reading past the end: the program's formulas are written
 // with these wherever a wrong number would otherwise pass unnoticed.
 
-#include "errors.h"
+#include "errortypes.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "numconv.h"
 
-#include "errors.h"
+#include "errortypes.h"
 
 #include <QCoreApplication>
 

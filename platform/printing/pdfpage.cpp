@@ -1,6 +1,6 @@
 #include "pdfpage.h"
 
-#include "errors.h"
+#include "errortypes.h"
 #include "printmessages.h"
 
 #include <QPdfWriter>

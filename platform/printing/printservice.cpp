@@ -1,31 +1,24 @@
 #include "printservice.h"
 
-#if defined(VODRIN_PRINTS_THROUGH_BROWSER)
-#include "browserprintservice.h"
-#elif defined(VODRIN_PRINTS_THROUGH_WINDOWS)
-#include "windowsprintservice.h"
-#elif defined(VODRIN_PRINTS_THROUGH_CUPS)
-#include "systemprintservice.h"
-#else
-#include "unavailableprintservice.h"
-#endif
+#include <QtGlobal>
 
 namespace {
+PrintService* systemService = nullptr;
 PrintService* installed = nullptr;
-}
+} // namespace
 
 PrintService& PrintService::current()
 {
-#if defined(VODRIN_PRINTS_THROUGH_BROWSER)
-    static BrowserPrintService system;
-#elif defined(VODRIN_PRINTS_THROUGH_WINDOWS)
-    static WindowsPrintService system;
-#elif defined(VODRIN_PRINTS_THROUGH_CUPS)
-    static SystemPrintService system;
-#else
-    static UnavailablePrintService system;
-#endif
-    return installed ? *installed : system;
+    if (installed)
+        return *installed;
+    if (!systemService)
+        qFatal("No print service: start-up installs the system's before any window is made");
+    return *systemService;
+}
+
+void PrintService::installSystem(PrintService& service)
+{
+    systemService = &service;
 }
 
 void PrintService::install(PrintService* service)

@@ -2,12 +2,13 @@
 // Printing a page: one untitled one-page document on the system's default
 // printer, sent without a print dialog.
 //
-// The program prints through whichever service is installed: the system's
-// (systemprintservice.h through CUPS, windowsprintservice.h on Windows,
-// browserprintservice.h in a web browser; where
-// the program was built without a printing system, one that says so:
-// unavailableprintservice.h), or the one a test installs to record the pages
-// instead of printing them.
+// The program prints through whichever service is installed: the system's,
+// which start-up installs (chosenprintservice.h: systemprintservice.h
+// through CUPS, windowsprintservice.h on Windows, browserprintservice.h in a
+// web browser; where the program was built without a printing system, one
+// that says so: unavailableprintservice.h), or the one a test installs to
+// record the pages instead of printing them. This is the interface alone:
+// it knows none of them.
 
 #include "pagecanvas.h"
 
@@ -37,5 +38,7 @@ public:
 
     // The service the program prints with: the system's unless a test installed one.
     static PrintService& current();
+    // The system's, installed once by start-up before any window is made.
+    static void installSystem(PrintService& service);
     static void install(PrintService* service); // nullptr restores the system's
 };

@@ -1,4 +1,5 @@
 #include "serverwait.h"
+#include "serverwaitseam.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -79,6 +80,7 @@ void ServerWait::finish(bool inTime)
 
 namespace {
 
+// The waits going on, one inside another; told by the test seam alone (serverwaitseam.h).
 int waitDepth = 0;
 
 // Keeps every click and key away from the windows while the program waits;

@@ -66,6 +66,3 @@ private:
 // modal dialog, but with none on show). Returns true when the work ended
 // within the bound.
 bool waitWithoutFreezing(const ServerWait::Work& work, std::chrono::milliseconds bound);
-
-// Whether a wait of waitWithoutFreezing is going on (the program takes no input).
-bool waitingForPrintServer();

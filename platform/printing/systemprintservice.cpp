@@ -1,6 +1,6 @@
 #include "systemprintservice.h"
 
-#include "errors.h"
+#include "errortypes.h"
 #include "ippclient.h"
 #include "pdfpage.h"
 #include "serverwait.h"

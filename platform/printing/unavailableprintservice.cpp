@@ -1,6 +1,6 @@
 #include "unavailableprintservice.h"
 
-#include "errors.h"
+#include "errortypes.h"
 #include "printmessages.h"
 
 std::unique_ptr<PrintJob> UnavailablePrintService::begin(int)

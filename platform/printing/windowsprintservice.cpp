@@ -1,6 +1,6 @@
 #include "windowsprintservice.h"
 
-#include "errors.h"
+#include "errortypes.h"
 #include "printmessages.h"
 #include "serverwait.h"
 

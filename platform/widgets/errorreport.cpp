@@ -3,7 +3,8 @@
 #include "browser.h"
 
 #include "desktop.h"
-#include "errors.h"
+#include "errortypes.h"
+#include "eventtimer.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -53,4 +54,9 @@ void reportException(const std::exception& e)
         showErrorBox(error->message());
     else
         showErrorBox(QString::fromLocal8Bit(e.what()));
+}
+
+void guardTimerHandlers()
+{
+    EventTimer::installGuard([](const std::function<void()>& handler) { guarded(handler); });
 }

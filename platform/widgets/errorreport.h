@@ -35,6 +35,10 @@ void guarded(F&& body) noexcept
     }
 }
 
+// Has every timer's handler (eventtimer.h) run inside guarded(). Start-up
+// calls it before any timer runs.
+void guardTimerHandlers();
+
 // Wraps a handler for connect(): the signal's arguments are dropped, as the
 // program's handlers take only their sender.
 template <class F>

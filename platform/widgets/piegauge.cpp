@@ -15,8 +15,10 @@ PieGauge::PieGauge(QWidget* parent, const QString& name, QRect rect, int progres
     setGeometry(rect);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(uiFont(Face::Arial, 23, true));
-    // A screen reader hears a progress bar with its value in per cent, and
-    // hears it again whenever the progress changes.
+    // A screen reader reads a progress bar with its value in per cent. Each
+    // change of the progress is announced; it reaches screen readers unless
+    // the gauge's window made it quiet() (the main window does: its news
+    // tells the oxygen rate).
     speak(this, {.role = QAccessible::ProgressBar,
                  .value = [this] { return m_progress; },
                  .minimum = 0,

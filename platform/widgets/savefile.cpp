@@ -1,7 +1,7 @@
 #include "savefile.h"
 
 #include "browser.h"
-#include "errors.h"
+#include "errortypes.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 // The first byte chooses a locale with a decimal point or with a decimal
 // comma; the rest is the text, as UTF-8.
 
-#include "errors.h"
+#include "errortypes.h"
 #include "numconv.h"
 
 #include <QLocale>

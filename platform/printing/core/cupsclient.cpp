@@ -1,6 +1,6 @@
 #include "cupsclient.h"
 
-#include "errors.h"
+#include "errortypes.h"
 #include "printmessages.h"
 
 #include <QLibrary>

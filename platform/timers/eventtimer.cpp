@@ -1,7 +1,5 @@
 #include "eventtimer.h"
 
-#include "errorreport.h"
-
 #include <QTimer>
 
 #include <algorithm>
@@ -42,6 +40,7 @@ SystemClock& systemClock()
 }
 
 TimerClock* installedClock = nullptr;
+EventTimer::Guard installedGuard = nullptr;
 
 } // namespace
 
@@ -91,8 +90,17 @@ void EventTimer::setEnabled(bool enabled)
 
 void EventTimer::fire()
 {
-    if (m_enabled && m_onTimer)
-        guarded(m_onTimer);
+    if (!m_enabled || !m_onTimer)
+        return;
+    if (installedGuard)
+        installedGuard(m_onTimer);
+    else
+        m_onTimer();
+}
+
+void EventTimer::installGuard(Guard guard)
+{
+    installedGuard = guard;
 }
 
 ManualClock::ManualClock() = default;

@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "forms.h"
 
 #include "desktop.h"
 

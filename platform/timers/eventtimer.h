@@ -12,6 +12,10 @@
 // The timers read their time from a TimerClock. The program uses the system
 // clock; tests install a ManualClock and advance it themselves, so minutes of
 // the experiment pass in milliseconds, deterministically.
+//
+// They need no widgets. What a timer's handler raises is shown in the error
+// box like any handler's, once start-up has had the widget kit guard them
+// (guardTimerHandlers(), errorreport.h).
 
 #include <QObject>
 #include <QtGlobal>
@@ -52,6 +56,11 @@ public:
 
     // Called by the clock when the interval has run out.
     void fire();
+
+    // What runs every timer's handler: the guard installed, or else the
+    // handler alone.
+    using Guard = void (*)(const std::function<void()>& handler);
+    static void installGuard(Guard guard);
 
 private:
     TimerClock& m_clock;

@@ -1,0 +1,185 @@
+# Configure-time checks of the project's own headers and the includes
+# between them, over every .h and .cpp of the project's folders (build
+# folders left out).
+
+# The project's sources and headers, relative to the source folder: every
+# .h and .cpp but those of build folders and hidden folders.
+function(vodrin_project_files out)
+  file(GLOB entries RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/*)
+  set(files)
+  foreach(entry IN LISTS entries)
+    set(path ${PROJECT_SOURCE_DIR}/${entry})
+    if(NOT IS_DIRECTORY ${path} OR entry MATCHES "^\\." OR path STREQUAL PROJECT_BINARY_DIR
+       OR EXISTS ${path}/CMakeCache.txt OR EXISTS ${path}/CMakeFiles)
+      continue()
+    endif()
+    file(GLOB_RECURSE found RELATIVE ${PROJECT_SOURCE_DIR} ${path}/*.h ${path}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# The include folders outside the project that the compiler searches for
+# the project's targets: its own (the C and C++ libraries, the system's
+# headers; built for Windows, MinGW-w64's with Win32's <windows.h>) and those
+# of every library the targets link (Qt, CUPS, xcb), passed on or named.
+function(vodrin_outside_include_dirs out)
+  set(dirs ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+  set(pending ${PROJECT_SOURCE_DIR})
+  set(targets)
+  while(pending)
+    list(POP_FRONT pending dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    get_property(here DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND pending ${subdirs})
+    list(APPEND targets ${here})
+  endwhile()
+  set(seen)
+  while(targets)
+    list(POP_FRONT targets target)
+    if(NOT TARGET ${target} OR target IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${target})
+    get_target_property(aliased ${target} ALIASED_TARGET)
+    if(aliased)
+      list(APPEND targets ${aliased})
+      continue()
+    endif()
+    get_target_property(type ${target} TYPE)
+    set(properties INTERFACE_INCLUDE_DIRECTORIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES INTERFACE_LINK_LIBRARIES)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND properties INCLUDE_DIRECTORIES LINK_LIBRARIES)
+    endif()
+    foreach(property IN LISTS properties)
+      get_target_property(values ${target} ${property})
+      if(NOT values)
+        continue()
+      endif()
+      foreach(value IN LISTS values)
+        # A static library passes its private links on as $<LINK_ONLY:...>;
+        # other generator expressions are left alone.
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" value "${value}")
+        if(value MATCHES "\\$<")
+          continue()
+        elseif(property MATCHES "LINK_LIBRARIES$")
+          list(APPEND targets ${value})
+        elseif(IS_ABSOLUTE ${value})
+          cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${value} NORMALIZE ours)
+          cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${value} NORMALIZE built)
+          if(NOT ours AND NOT built)
+            list(APPEND dirs ${value})
+          endif()
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES dirs)
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
+
+# vodrin_no_system_header_names(): configuring fails if a header of the
+# project has the name of a header in one of the include folders outside it
+# that the compiler searches (vodrin_outside_include_dirs). The project's
+# folders come first on the include path, so an `#include <windows.h>` in
+# any source whose path has such a header's folder would get ours.
+function(vodrin_no_system_header_names)
+  vodrin_outside_include_dirs(dirs)
+  vodrin_project_files(files)
+  foreach(file IN LISTS files)
+    if(NOT file MATCHES "\\.h$")
+      continue()
+    endif()
+    get_filename_component(name ${file} NAME)
+    foreach(dir IN LISTS dirs)
+      if(EXISTS ${dir}/${name})
+        message(FATAL_ERROR "${file} has the name of ${dir}/${name}, which it would hide from "
+                            "every source whose include path has ${file}'s folder: rename it")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# vodrin_no_include_cycles(): configuring fails if the project's modules
+# include one another in a circle. A module is a .h and the .cpp of the same
+# name beside it, taken together: a module that includes another, in its
+# header or its source, needs it, and two modules that need each other are
+# one job written in two places.
+function(vodrin_no_include_cycles)
+  vodrin_project_files(files)
+  # Headers by name, as the include paths find them.
+  set(names)
+  foreach(file IN LISTS files)
+    if(file MATCHES "\\.h$")
+      get_filename_component(name ${file} NAME)
+      string(REGEX REPLACE "\\.h$" "" module ${file})
+      list(APPEND names ${name})
+      list(APPEND "module_of_${name}" ${module})
+    endif()
+  endforeach()
+  set(modules)
+  foreach(file IN LISTS files)
+    string(REGEX REPLACE "\\.(h|cpp)$" "" module ${file})
+    list(APPEND modules ${module})
+    file(STRINGS ${PROJECT_SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "[\"<]([^\">]+)[\">]")
+        get_filename_component(name "${CMAKE_MATCH_1}" NAME)
+        if(name IN_LIST names)
+          foreach(needed IN LISTS "module_of_${name}")
+            if(NOT needed STREQUAL module)
+              list(APPEND "needs_${module}" ${needed})
+            endif()
+          endforeach()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES modules)
+
+  # Take away every module that needs none of those left, until none is
+  # taken; what is left has a cycle.
+  set(left ${modules})
+  set(taken TRUE)
+  while(taken)
+    set(taken FALSE)
+    foreach(module IN LISTS left)
+      set(free TRUE)
+      foreach(needed IN LISTS "needs_${module}")
+        if(needed IN_LIST left)
+          set(free FALSE)
+          break()
+        endif()
+      endforeach()
+      if(free)
+        list(REMOVE_ITEM left ${module})
+        set(taken TRUE)
+      endif()
+    endforeach()
+  endwhile()
+  if(NOT left)
+    return()
+  endif()
+
+  # Every module left needs another one left: follow them round to the first
+  # one met twice.
+  list(GET left 0 module)
+  set(path)
+  while(NOT module IN_LIST path)
+    list(APPEND path ${module})
+    foreach(needed IN LISTS "needs_${module}")
+      if(needed IN_LIST left)
+        set(module ${needed})
+        break()
+      endif()
+    endforeach()
+  endwhile()
+  list(FIND path ${module} start)
+  list(SUBLIST path ${start} -1 cycle)
+  list(APPEND cycle ${module})
+  list(TRANSFORM cycle APPEND ".*")
+  list(JOIN cycle " -> " circle)
+  message(FATAL_ERROR "Modules include one another in a circle: ${circle} "
+                      "(a module is a .h and its .cpp; A -> B: a file of A includes B's header); "
+                      "one of them must stop needing the next")
+endfunction()
