@@ -12,6 +12,7 @@ Orca then waits for it for ever) and Orca with its settings at their
 defaults, as on a pupil's machine. Every line Orca speaks is in its debug
 file as SPEECH OUTPUT; the lines of each step are kept in speech.txt."""
 
+import atexit
 import os
 import re
 import shutil
@@ -53,6 +54,23 @@ def poll(what, probe, seconds):
             return found
         time.sleep(0.05)
     give_up("timed out waiting for " + what)
+
+
+def end_children():
+    """Ends what the test started, the last first; also when it gives up
+    before the program runs."""
+    while children:
+        child = children.pop()
+        if child.poll() is None:
+            child.terminate()
+            try:
+                child.wait(5)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
+
+
+atexit.register(end_children)
 
 
 def start(args, log, **kwargs):
@@ -185,15 +203,33 @@ socket = os.path.join(runtime, "speech-dispatcher", "speechd.sock")
 poll("speech-dispatcher", lambda: os.path.exists(socket), 20)
 
 # Orca opens its debug file fully buffered; a copy of it writes each line
-# at once, so the test can read what it says while it runs.
+# at once, so the test can read what it says while it runs. Orca also will
+# not start while another Orca of the same user runs anywhere on the
+# machine, another test's on a desktop of its own among them; the copy
+# counts only the Orcas of this test's own D-Bus session.
 with open("/usr/bin/orca") as f:
     orca_source = f.read()
-line_buffered = orca_source.replace("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)")
-if line_buffered == orca_source:
+orca_copy_source = orca_source.replace("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)")
+if orca_copy_source == orca_source:
     give_up("Orca's launcher no longer opens its debug file as this test expects")
+SESSION_ORCAS = '''def otherOrcas():
+    """The other Orcas of this D-Bus session."""
+    session = ("DBUS_SESSION_BUS_ADDRESS=" + os.environ.get("DBUS_SESSION_BUS_ADDRESS", "")).encode()
+    def ours(pid):
+        try:
+            with open("/proc/%d/environ" % pid, "rb") as f:
+                return session in f.read().split(b"\\0")
+        except OSError:
+            return False
+    return [pid for pid in anyOrcas() if ours(pid)]
+
+def anyOrcas():'''
+if orca_copy_source.count("def otherOrcas():") != 1:
+    give_up("Orca's launcher no longer looks for other Orcas as this test expects")
+orca_copy_source = orca_copy_source.replace("def otherOrcas():", SESSION_ORCAS)
 orca_copy = os.path.join(artifacts, "orca")
 with open(orca_copy, "w") as f:
-    f.write(line_buffered)
+    f.write(orca_copy_source)
 start([sys.executable, orca_copy, "-u", os.path.join(home, "orca-prefs"), "--debug", "--debug-file", debug_file],
       "orca.log")
 poll("Orca to start", lambda: any("Screen reader on" in s for s in read_speech()), 40)
@@ -466,14 +502,7 @@ finally:
     if proc.poll() is None:
         proc.kill()
         proc.wait()
-    for child in reversed(children):
-        if child.poll() is None:
-            child.terminate()
-            try:
-                child.wait(5)
-            except subprocess.TimeoutExpired:
-                child.kill()
-                child.wait()
+    end_children()
 
 if failures:
     sys.exit("%d checks failed" % len(failures))
