@@ -548,21 +548,27 @@ void TDisplay::nameForScreenReaders()
 
     // The boxes and the distance read what the pupil sees in them, as the
     // screen reader's review of the screen does; their descriptions say what
-    // the number is, and their values add the unit.
-    auto number = [](QLabel* label, const QString& description, int minimum, int maximum, const QString& unit) {
+    // the number is, and their values add the unit. A box's number stands in
+    // the white box the shape above it closes, level with the box's caption,
+    // so that the review reads caption and number as one line.
+    auto number = [](QLabel* label, const QString& description, int minimum, int maximum, const QString& unit,
+                     QWidget* above) {
         speak(label, {.role = QAccessible::StaticText,
                       .name = [label] { return label->text(); },
                       .value = [label] { return label->text().toInt(); },
                       .minimum = minimum,
                       .maximum = maximum,
                       .unit = unit,
-                      .description = [description] { return description; }});
+                      .description = [description] { return description; },
+                      .area = [label, above]() -> QRect {
+                          return above ? label->geometry().united(above->geometry()) : label->geometry();
+                      }});
     };
     const QString degrees = QStringLiteral(" \u00B0C");
     const QString cm = QStringLiteral(" cm");
-    number(CO2label, tr("Added carbon dioxide"), 0, MaxCo2, QString());
-    number(Templabel, tr("Water temperature"), LowestTemp, HighestTemp, degrees);
-    number(Label2, tr("Lamp distance"), 2 * NearestPosition, 2 * FarthestPosition, cm);
+    number(CO2label, tr("Added carbon dioxide"), 0, MaxCo2, QString(), Shape2);
+    number(Templabel, tr("Water temperature"), LowestTemp, HighestTemp, degrees, Shape1);
+    number(Label2, tr("Lamp distance"), 2 * NearestPosition, 2 * FarthestPosition, cm, nullptr);
 
     CO2UP->setAccessibleName(tr("Raise carbon dioxide"));
     CO2DOWN->setAccessibleName(tr("Lower carbon dioxide"));
@@ -574,11 +580,15 @@ void TDisplay::nameForScreenReaders()
 
     // The scroll bar stands for the lamp's distance in cm, twice its position.
     // A screen reader speaks its value as a bare number, so its name gives the unit.
+    // Orca's where-am-I and review of the screen add the value as a per cent
+    // of the range, which it takes to start at 0 ("105 percent" at 200 cm
+    // for a range from 10): the range it is told starts at 0, and the per
+    // cent is the distance's share of the farthest.
     QScrollBar* bar = Bar1;
     speak(bar, {.role = QAccessible::ScrollBar,
                 .name = [] { return tr("Lamp distance in centimetres"); },
                 .value = [bar] { return 2 * bar->value(); },
-                .minimum = 2 * NearestPosition,
+                .minimum = 0,
                 .maximum = 2 * FarthestPosition,
                 .unit = cm,
                 .setValue = [bar](int distance) { bar->setValue(distance / 2); }});
@@ -592,7 +602,9 @@ void TDisplay::nameForScreenReaders()
                              return tr("Light source: %1, %2 cm away").arg(Ltype->text(), Label2->text());
                          },
                      .press = [lamp] { emit lamp->clicked(); },
-                     .description = [] { return tr("Press Space on the lamp to change the light source."); }});
+                     .description = [] { return tr("Press Space on the lamp to change the light source."); },
+                     // The lamp's focus stop stands over it and reads as it does.
+                     .coveredBy = m_lampKey});
 
     // The lamp's focus stop reads as the lamp does. What its Space changes is
     // told in the news, not again by its own new name.

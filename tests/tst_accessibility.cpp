@@ -16,6 +16,7 @@
 #include <QShowEvent>
 
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -127,6 +128,9 @@ private slots:
     void deadPlantIsToldOnlyItsDeath();
     void quietControlsStillAnswer();
     void lampIsAFocusStop();
+    void reviewReadsNumbersBesideTheirCaptions_data();
+    void reviewReadsNumbersBesideTheirCaptions();
+    void reviewReadsTheLampOnce();
     void refusedReadingIsTold();
 };
 
@@ -356,8 +360,15 @@ void TestAccessibility::lampAndScrollBarAnswerAScreenReader()
     QCOMPARE(sim.bar()->value(), 30);
     QCOMPARE(sim.text("Label2"), QStringLiteral("60"));
     QCOMPARE(bar->valueInterface()->currentValue().toInt(), 60);
-    QCOMPARE(bar->valueInterface()->minimumValue().toInt(), 10);
+    // Orca gives the value's per cent of the range as if the range started
+    // at 0 (200 cm read "105 percent" for a range from 10): its range does,
+    // and a distance nearer than the nearest comes to the nearest.
+    QCOMPARE(bar->valueInterface()->minimumValue().toInt(), 0);
     QCOMPARE(bar->valueInterface()->maximumValue().toInt(), 200);
+    bar->valueInterface()->setCurrentValue(4);
+    QCOMPARE(sim.text("Label2"), QStringLiteral("10"));
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 10);
+    bar->valueInterface()->setCurrentValue(60);
     QCOMPARE(spoken(candle)->text(QAccessible::Name), QStringLiteral("Light source: Candle, 60 cm away"));
 }
 
@@ -879,6 +890,60 @@ void TestAccessibility::lampIsAFocusStop()
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Light source: green light, 40 cm away"));
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(sim.text("Ltype"), QStringLiteral("blue light"));
+}
+
+// Orca's review of the screen (flat review) reads controls side by side as
+// one line where their middles are level, within 5 pixels, and goes by the
+// places a screen reader is told. Each number stands where the pupil sees
+// it, level with its caption: "Added Carbon Dioxide: 0".
+void TestAccessibility::reviewReadsNumbersBesideTheirCaptions_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("carbon dioxide") << "Label3" << "CO2label";
+    QTest::newRow("temperature") << "Label5" << "Templabel";
+    QTest::newRow("lamp distance") << "Label1" << "Label2";
+}
+
+void TestAccessibility::reviewReadsNumbersBesideTheirCaptions()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, number);
+    QWidget* numberLabel = mainControl(number);
+    const QRect captionPlace = spoken(mainControl(caption))->rect();
+    const QRect numberPlace = spoken(numberLabel)->rect();
+    // Where its digits are drawn, on the screen.
+    QVERIFY(numberPlace.contains(QRect(numberLabel->mapToGlobal(QPoint(0, 0)), numberLabel->size())));
+    // Level with the caption, their middles within half a pixel.
+    QVERIFY2(std::abs((numberPlace.top() + numberPlace.bottom()) - (captionPlace.top() + captionPlace.bottom())) <= 1,
+             qPrintable(QStringLiteral("caption %1..%2, number %3..%4")
+                            .arg(captionPlace.top())
+                            .arg(captionPlace.bottom())
+                            .arg(numberPlace.top())
+                            .arg(numberPlace.bottom())));
+    QVERIFY(numberPlace.top() < captionPlace.bottom() && captionPlace.top() < numberPlace.bottom());
+}
+
+// The lamp's picture and its focus stop stand at one place and read alike:
+// a review of the screen reads the lamp once, by the focus stop, for every
+// light; the pictures not on show are hidden from it too.
+void TestAccessibility::reviewReadsTheLampOnce()
+{
+    QWidget* lampKey = mainControl(QStringLiteral("LampKey"));
+    for (int source = 0; source < 5; ++source) {
+        const QString light = sim.text("Ltype");
+        QVERIFY(!spoken(lampKey)->state().offscreen && !spoken(lampKey)->state().invisible);
+        for (const char* name : {"LPic", "CPic", "Gpic", "Bpic", "RPic"}) {
+            const QAccessible::State state = spoken(mainControl(QString::fromLatin1(name)))->state();
+            QVERIFY2(state.offscreen || state.invisible, qPrintable(light + u' ' + QString::fromLatin1(name)));
+        }
+        spoken(lampKey)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(sim.text("Ltype") != light);
+    }
+    // Where nothing stands over it, the lamp is on screen.
+    lampKey->hide();
+    QVERIFY(!spoken(visibleLamp())->state().offscreen);
+    lampKey->show();
 }
 
 // A refused reading is told with its message; a keystroke that clears the

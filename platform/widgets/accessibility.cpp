@@ -73,6 +73,23 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    QRect rect() const override
+    {
+        QWidget* parent = widget()->parentWidget();
+        if (!m_speech.area || !parent || !widget()->isVisible())
+            return QAccessibleWidget::rect();
+        const QRect area = m_speech.area();
+        return QRect(parent->mapToGlobal(area.topLeft()), area.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (m_speech.coveredBy && m_speech.coveredBy->isVisible())
+            state.offscreen = true;
+        return state;
+    }
+
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ValueInterface && m_speech.value)
@@ -363,18 +380,22 @@ bool withheld(QAccessibleEvent* event)
     }
 }
 
+void tellShown(QAccessibleEvent* event);
+
 void passOn(QAccessibleEvent* event)
 {
     if (withheld(event))
         return;
     if (passedOn) {
         passedOn(event);
-        return;
+    } else {
+        // Qt's own way on to the screen readers is what it does with no handler.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(passOn);
     }
-    // Qt's own way on to the screen readers is what it does with no handler.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(passOn);
+    if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)
+        tellShown(event);
 }
 
 void installFactory()
@@ -492,36 +513,54 @@ void News::refresh()
 namespace {
 
 #ifdef VODRIN_WITH_ATSPI
-// Qt 6.4 tells AT-SPI of a new description with the control itself where
-// the text belongs; Orca 43 takes what comes there as the text to speak,
-// fails on the control and says nothing. This sends the change as AT-SPI
-// has it, with the text, on the connection Qt's own bridge talks on (it
-// names it "a11y"), from the path Qt gives the control. False where there
-// is no such connection: no screen reader listens.
-bool tellAtSpi(QWidget* control, const QString& description)
+// Sends an AT-SPI event of control's as Qt's own bridge sends its events: on
+// the connection the bridge talks on (Qt names it "a11y"), from the path Qt
+// gives the control. False where there is no such connection: no screen
+// reader listens.
+bool sendAtSpi(QAccessibleInterface* iface, const QString& member, const QString& type, int detail,
+               const QVariant& data)
 {
     QDBusConnection bus(QStringLiteral("a11y"));
-    if (!bus.isConnected() || !QAccessible::isActive())
-        return false;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
-    if (!iface)
+    if (!iface || !bus.isConnected() || !QAccessible::isActive())
         return false;
     const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(iface));
-    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                     QStringLiteral("PropertyChange"));
+    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), member);
     QDBusArgument application;
     application.beginStructure();
     application << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
     application.endStructure();
-    signal << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(description))
-           << QVariant::fromValue(application);
+    signal << type << detail << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariant::fromValue(application);
     return bus.send(signal);
+}
+
+// Qt 6.4 tells AT-SPI of a new description with the control itself where
+// the text belongs; Orca 43 takes what comes there as the text to speak,
+// fails on the control and says nothing. This sends the change with the text.
+bool tellAtSpi(QWidget* control, const QString& description)
+{
+    return sendAtSpi(QAccessible::queryAccessibleInterface(control), QStringLiteral("PropertyChange"),
+                     QStringLiteral("accessible-description"), 0, description);
+}
+
+void tellShown(QAccessibleEvent* event)
+{
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface || !iface->isValid())
+        return;
+    const QAccessible::State state = iface->state();
+    const bool shown = !state.invisible && !state.offscreen;
+    // Qt has told the control showing as it was shown, covered or not.
+    if (event->type() == QAccessible::ObjectShow && !shown)
+        sendAtSpi(iface, QStringLiteral("StateChanged"), QStringLiteral("showing"), 0, 0);
+    sendAtSpi(iface, QStringLiteral("StateChanged"), QStringLiteral("visible"), shown ? 1 : 0, 0);
 }
 #else
 bool tellAtSpi(QWidget*, const QString&)
 {
     return false;
 }
+
+void tellShown(QAccessibleEvent*) {}
 #endif
 
 } // namespace

@@ -17,6 +17,13 @@
 // afresh whenever a screen reader asks. Qt sends no event when they change,
 // so announce() tells screen readers what changed since it last looked.
 //
+// Qt tells AT-SPI that a control is shown or hidden as a change of its
+// "showing" state alone, while its "visible" state changes with it; a screen
+// reader keeps the states it has asked for, and Orca's review of the screen
+// (flat review) leaves out whatever it holds as not visible: a grid shown
+// since Orca last looked, the other light source's lamp. Every show and hide
+// is told as a change of both.
+//
 // What a screen reader *speaks* is another matter. Orca, the desktop's screen
 // reader, speaks a change only of the control that has the focus, and a
 // progress bar's at most once in 10 s; the numbers a pupil must write down
@@ -32,6 +39,8 @@
 
 #include <QAccessible>
 #include <QObject>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -51,6 +60,16 @@ struct Speech {
     std::function<void(int)> setValue{};    // empty: a screen reader cannot change the value
     std::function<void()> press{};          // empty: no press action
     std::function<QString()> description{}; // empty: the control's accessibleDescription or hint
+    // Where a screen reader is told the control stands, in its parent's
+    // coordinates; empty: its own rectangle. A screen reader's review of the
+    // screen reads controls side by side as one line where their middles
+    // are level: a number shown in a box taller than its label stands in
+    // the box, level with the box's caption.
+    std::function<QRect()> area{};
+    // A control standing over this one that speaks for it: while it is
+    // shown, screen readers are told this one is not on screen, so that a
+    // review of the screen reads the place once.
+    QPointer<QWidget> coveredBy{};
 };
 
 // Gives control what a screen reader hears of it. Call before the control is shown.

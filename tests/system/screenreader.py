@@ -14,7 +14,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 program, artifacts = sys.argv[1], sys.argv[2]
 DEGREES = " \u00b0C"
@@ -95,6 +95,21 @@ def click_on(acc):
     click(box.x + box.width // 2, box.y + box.height // 2)
 
 
+def held_state(acc):
+    """The state a screen reader holds for acc: read inside AT-SPI's own
+    event loop, as Orca reads it, a client answers from the states it has
+    asked for before, as the events since have changed them."""
+    held = []
+
+    def read():
+        held.append(acc.getState())
+        Atspi.event_quit()
+        return False
+    GLib.timeout_add(10, read)
+    Atspi.event_main()
+    return held[0]
+
+
 def value(acc):
     return fresh(acc).queryValue().currentValue
 
@@ -120,7 +135,7 @@ events = []
 pyatspi.Registry.registerEventListener(
     lambda e: events.append((e.type, e.source.name if e.source else None)),
     "object:property-change:accessible-value", "object:property-change:accessible-name",
-    "object:property-change:accessible-description")
+    "object:property-change:accessible-description", "object:state-changed:showing")
 
 
 def told(kind, name):
@@ -228,7 +243,23 @@ try:
           "the light chart reads out the typed reading")
     check(told("object:property-change:accessible-description", "Plot of oxygen rate against light source"),
           "the light chart's new points are announced")
+    # A screen reader keeps the states it has asked for and follows their
+    # changes: the carbon dioxide grid, asked for while hidden, is held as
+    # showing and visible once shown (Orca's review of the screen leaves out
+    # what it holds as not visible), the light grid as neither.
+    light_grid = find(chart, "Readings for each light source", pyatspi.ROLE_PANEL)
+    co2_grid = find(chart, "Readings for each carbon dioxide level", pyatspi.ROLE_PANEL)
+    light_grid.getState()  # asked for now, held from now on
+    check(co2_grid is not None and not co2_grid.getState().contains(pyatspi.STATE_VISIBLE),
+          "the carbon dioxide grid is not visible before its chart is shown")
     click_on(find(chart, "Carbon dioxide", pyatspi.ROLE_PAGE_TAB))
+    settle(0.5)
+    held = held_state(co2_grid) if co2_grid else None
+    check(held is not None and held.contains(pyatspi.STATE_SHOWING) and held.contains(pyatspi.STATE_VISIBLE),
+          "the carbon dioxide grid, once shown, is held as showing and visible")
+    held = held_state(light_grid) if light_grid else None
+    check(held is not None and not held.contains(pyatspi.STATE_SHOWING) and not held.contains(pyatspi.STATE_VISIBLE),
+          "the light grid, once hidden, is held as neither showing nor visible")
     check(find(chart, "Oxygen rate at carbon dioxide level 3", pyatspi.ROLE_TEXT, True) is not None,
           "the carbon dioxide grid names its rows by level")
     check(find(chart, "Oxygen rate at 25" + DEGREES, pyatspi.ROLE_TEXT) is not None,

@@ -12,6 +12,7 @@ Orca then waits for it for ever) and Orca with its settings at their
 defaults, as on a pupil's machine. Every line Orca speaks is in its debug
 file as SPEECH OUTPUT; the lines of each step are kept in speech.txt."""
 
+import atexit
 import os
 import re
 import shutil
@@ -55,6 +56,23 @@ def poll(what, probe, seconds):
     give_up("timed out waiting for " + what)
 
 
+def end_children():
+    """Ends what the test started, the last first; also when it gives up
+    before the program runs."""
+    while children:
+        child = children.pop()
+        if child.poll() is None:
+            child.terminate()
+            try:
+                child.wait(5)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
+
+
+atexit.register(end_children)
+
+
 def start(args, log, **kwargs):
     proc = subprocess.Popen(args, stdout=open(os.path.join(artifacts, log), "w"), stderr=subprocess.STDOUT,
                             **kwargs)
@@ -65,8 +83,9 @@ def start(args, log, **kwargs):
 # ---- What Orca said ----
 
 # SPEECH OUTPUT: 'Exit push button.'{'established': False}; a key the pupil
-# pressed is echoed with a blank after its name ('tab ').
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+# pressed is echoed with a blank after its name ('tab '). What flat review
+# reads comes as a list: SPEECH OUTPUT: 'Help'[{'established': False}].
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\[?\{")
 spoken = []  # every line Orca spoke, in order; key echoes end with a blank
 _read_upto = 0
 
@@ -184,15 +203,33 @@ socket = os.path.join(runtime, "speech-dispatcher", "speechd.sock")
 poll("speech-dispatcher", lambda: os.path.exists(socket), 20)
 
 # Orca opens its debug file fully buffered; a copy of it writes each line
-# at once, so the test can read what it says while it runs.
+# at once, so the test can read what it says while it runs. Orca also will
+# not start while another Orca of the same user runs anywhere on the
+# machine, another test's on a desktop of its own among them; the copy
+# counts only the Orcas of this test's own D-Bus session.
 with open("/usr/bin/orca") as f:
     orca_source = f.read()
-line_buffered = orca_source.replace("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)")
-if line_buffered == orca_source:
+orca_copy_source = orca_source.replace("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)")
+if orca_copy_source == orca_source:
     give_up("Orca's launcher no longer opens its debug file as this test expects")
+SESSION_ORCAS = '''def otherOrcas():
+    """The other Orcas of this D-Bus session."""
+    session = ("DBUS_SESSION_BUS_ADDRESS=" + os.environ.get("DBUS_SESSION_BUS_ADDRESS", "")).encode()
+    def ours(pid):
+        try:
+            with open("/proc/%d/environ" % pid, "rb") as f:
+                return session in f.read().split(b"\\0")
+        except OSError:
+            return False
+    return [pid for pid in anyOrcas() if ours(pid)]
+
+def anyOrcas():'''
+if orca_copy_source.count("def otherOrcas():") != 1:
+    give_up("Orca's launcher no longer looks for other Orcas as this test expects")
+orca_copy_source = orca_copy_source.replace("def otherOrcas():", SESSION_ORCAS)
 orca_copy = os.path.join(artifacts, "orca")
 with open(orca_copy, "w") as f:
-    f.write(line_buffered)
+    f.write(orca_copy_source)
 start([sys.executable, orca_copy, "-u", os.path.join(home, "orca-prefs"), "--debug", "--debug-file", debug_file],
       "orca.log")
 # Orca, a Python program, takes its time to start on a machine under load;
@@ -220,6 +257,43 @@ def news(what, keys, said, notification=False):
         rate = int(re.search(pattern, told[0]).group(1))
         check(rate == gauge(), "%s: the rate spoken, %d, is the gauge's" % (what, rate))
     return lines
+
+
+def shown(description):
+    """The number a box of the main window shows, as a screen reader reads it."""
+    app = our_app(proc.pid)
+    box = pyatspi.findDescendant(app, lambda a: a is not None and a.description == description
+                                 and a.getRole() == pyatspi.ROLE_LABEL)
+    box.clear_cache()
+    return int(box.name)
+
+
+def review(what, top, most=30):
+    """Orca's flat review of the window the focus is in: the line with the
+    focus, then each line above it up to the top line (a pattern), as a pupil
+    reads the window as it looks. The keypad's keys go as a keyboard sends
+    them with Num Lock off, as flat review takes them: KP_Up (8) reads the
+    line, KP_Home (7) the line above; a digit echoed would be a key Orca let
+    through. Returns the lines read, the focus's line first."""
+    heard = step("%s: the line with the focus" % what, ["KP_Up"], expect=[r"\S"], forbid=[r"^\d $"],
+                 quiet_for=0.5)
+    for _ in range(most):
+        if any(re.search(top, line) for line in heard):
+            break
+        heard += step("%s: the line above" % what, ["KP_Home"], expect=[r"\S"], forbid=[r"^\d $"], quiet_for=0.5)
+    check(any(re.search(top, line) for line in heard), "%s: read up to the top line %r" % (what, top))
+    return heard
+
+
+def reads_number(what, heard, pattern, before, after):
+    """A line of the review read once, with the number the screen showed
+    (before or after the review: the program may change it meanwhile)."""
+    told = [m for m in (re.search(pattern, line) for line in heard) if m]
+    check(len(told) == 1, "%s: %r is read once (%d times)" % (what, pattern, len(told)))
+    if told:
+        number = int(told[0].group(1))
+        check(number in (before, after), "%s: it reads %d, as the screen shows (%d, %d)" % (what, number, before,
+                                                                                           after))
 
 
 def once(what, lines, phrase):
@@ -314,10 +388,30 @@ def walk():
     news("the lamp at its nearest", ["Home"],
          r"Lamp distance 10 centimetres\. The lamp has warmed the water to 10 degrees\.")
 
+    # Orca's flat review reads the window as it looks, each number beside its
+    # caption, the lamp once; the scroll bar's per cent is of the farthest
+    # distance, 200 cm.
+    values = {"co2": shown("Added carbon dioxide"), "temp": shown("Water temperature"),
+              "distance": shown("Lamp distance"), "rate": gauge()}
+    heard = review("flat review of the main window", r"^Oxygen rate progress bar \d+ percent\.$")
+    after = {"co2": shown("Added carbon dioxide"), "temp": shown("Water temperature"),
+             "distance": shown("Lamp distance"), "rate": gauge()}
+    check(heard[0] == "scroll bar %d percent." % (values["distance"] * 100 // 200),
+          "flat review: the scroll bar's line reads its per cent of 200 cm (%r)" % heard[0])
+    for key_name, pattern in (("co2", r"^Added Carbon Dioxide: (\d+)$"), ("temp", r"^Water Temperature: (\d+)$"),
+                              ("distance", r"^Lamp distance \(cm\): (\d+)$"),
+                              ("rate", r"^Oxygen rate progress bar (\d+) percent\.$")):
+        reads_number("flat review", heard, pattern, values[key_name], after[key_name])
+    lamp = [line for line in heard if "Light source:" in line]
+    check(lamp == ["Light source: White light, %d cm away" % after["distance"]],
+          "flat review: the lamp is read once, by its light and distance %s" % lamp)
+
     # The chart window, and the readings typed into it.
     step("Tab to Chart", ["Tab"] * 8, expect=[r"^Chart push button"])
     step("the chart window", ["space"], expect=[r"Graph Form", r"^Oxygen rate for Candle text"])
     step("a reading typed", [], typed="40", expect=[r"^4", r"^0"])
+    # Flat review reads the grid's row and the reading typed in it.
+    step("flat review: the reading's line", ["KP_Up"], expect=[r"^Candle 40$"], forbid=[r"^\d $"])
     # The white lamp's row by the name the chart and the saved readings give it.
     step("Tab to the white lamp's row", ["Tab"], expect=[r"^Oxygen rate for White text"])
     lines = step("a reading refused", [], typed="250", expect=[r"^Error in value"], forbid=[r"^notification Error"])
@@ -336,6 +430,11 @@ def walk():
     step("a reading typed", [], typed="5", expect=[r"^5"])
     step("Tab", ["Tab"], expect=[r"^Oxygen rate at carbon dioxide level 1 text"])
     step("a reading typed", [], typed="7", expect=[r"^7"])
+    # The grid shown since flat review last looked at the window is read too.
+    step("flat review: the reading's line", ["KP_Up"], expect=[r"^1 7$"], forbid=[r"^\d $"])
+    step("flat review: the line above", ["KP_Home"], expect=[r"^0 5$"], forbid=[r"^\d $"])
+    step("flat review: the grid's heading", ["KP_Home"], expect=[r"^Carbon Dioxide Oxygen Rate$"],
+         forbid=[r"^\d $"])
     step("Ctrl+Page Down to the temperature chart", ["ctrl+Next"], expect=[r"^Oxygen rate at 5 .*text"])
     step("Ctrl+Shift+Tab back", ["ctrl+shift+Tab"], expect=[r"^Oxygen rate at carbon dioxide level 0 text"])
     step("Ctrl+Page Up to the light chart", ["ctrl+Prior"], expect=[r"^Oxygen rate for Candle text"])
@@ -405,14 +504,7 @@ finally:
     if proc.poll() is None:
         proc.kill()
         proc.wait()
-    for child in reversed(children):
-        if child.poll() is None:
-            child.terminate()
-            try:
-                child.wait(5)
-            except subprocess.TimeoutExpired:
-                child.kill()
-                child.wait()
+    end_children()
 
 if failures:
     sys.exit("%d checks failed" % len(failures))
