@@ -16,6 +16,7 @@ texts and each EXTRA_FILE (the .dsc of Qt's source, the options Qt was
 built with) go beside them.
 """
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -29,6 +30,57 @@ def link_command(build, ninja, program):
     if not links:
         sys.exit(f'relinkkit: no link command for {program} in the build')
     return links[-1]
+
+
+def ninja_lines(path):
+    """The lines of a ninja file, each continued line ($ at its end) joined."""
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+    return re.sub(r'\$\n[ \t]*', '', text).splitlines()
+
+
+def unescape(text):
+    return re.sub(r'\$([$ :])', r'\1', text)
+
+
+def split_paths(text):
+    """The paths of a ninja build line: split at blanks not escaped by $."""
+    return [unescape(p) for p in re.split(r'(?<!\$) +', text.strip()) if p]
+
+
+def response_file_words(build, program):
+    """What the response file of PROGRAM's link held: CMake has ninja write it
+    from the rule's rspfile_content and delete it once the link succeeded
+    (the browser's compiler takes its objects and libraries that way)."""
+    lines = ninja_lines(os.path.join(build, 'build.ninja'))
+    escaped = program.replace('$', '$$').replace(' ', '$ ').replace(':', '$:')
+    for i, line in enumerate(lines):
+        if line.startswith('build ' + escaped + ':'):
+            break
+    else:
+        sys.exit(f'relinkkit: no build line for {program} in build.ninja')
+    rule, _, rest = lines[i][len('build ' + escaped + ':'):].strip().partition(' ')
+    inputs = split_paths(re.split(r'(?<!\$) \|', rest)[0])
+    variables = {'in': ' '.join(inputs), 'in_newline': '\n'.join(inputs)}
+    for line in lines[i + 1:]:
+        if not line.startswith('  '):
+            break
+        name, _, value = line.strip().partition(' = ')
+        variables[name] = value
+    content = None
+    rules = ninja_lines(os.path.join(build, 'CMakeFiles', 'rules.ninja'))
+    for j, line in enumerate(rules):
+        if line == 'rule ' + rule:
+            for inner in rules[j + 1:]:
+                if not inner.startswith('  '):
+                    break
+                name, _, value = inner.strip().partition(' = ')
+                if name == 'rspfile_content':
+                    content = value
+    if content is None:
+        sys.exit(f'relinkkit: the rule {rule} of {program} has no response file')
+    expanded = re.sub(r'\$\{?([A-Za-z_][A-Za-z0-9_]*)\}?', lambda m: variables.get(m.group(1), ''), content)
+    return shlex.split(unescape(expanded))
 
 
 def main(out, when, build, ninja, program, qt, readme, licences, extras):
@@ -46,6 +98,14 @@ def main(out, when, build, ninja, program, qt, readme, licences, extras):
         words = words[2:]
     if words[-2:] == ['&&', ':']:
         words = words[:-2]
+    # A response file ninja has deleted is spelt out in its place.
+    spelt = []
+    for word in words:
+        if word.startswith('@') and not os.path.exists(os.path.join(build, word[1:])):
+            spelt += response_file_words(build, program)
+        else:
+            spelt.append(word)
+    words = spelt
     script = []
     objects = []
     for i, word in enumerate(words):
