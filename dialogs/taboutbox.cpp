@@ -36,7 +36,9 @@ TAboutBox::TAboutBox()
                          "provided that it is passed on whole and unchanged. It may not be sold."),
                       small);
     Warranty = makeLabel(Panel1, QStringLiteral("Warranty"), QRect(8, 240, 305, 33),
-                         tr("It is supplied as it is, without any warranty."), small);
+                         tr("It is supplied as it is, without any warranty. Parts made by others come with "
+                            "licences of their own."),
+                         small);
     Maker = makeLabel(this, QStringLiteral("Maker"), QRect(8, 320, 193, 41),
                       tr("Made at Brenquist School for its biology lessons."), small);
 

@@ -74,5 +74,8 @@ if [[ ! -f $folder/.unpacked ]]; then
   fi
   touch "$folder/.unpacked"
 fi
+# Where Debian serves the source, for the notes that ship with the programs
+# built from it (what Qt's licence asks of them).
+[[ -f $folder/source-uris.txt ]] || source_uris | grep "^'" >"$folder/source-uris.txt"
 echo "$dsc_sum"
 dirname "$(ls -d "$folder"/qt6-base-*/CMakeLists.txt | head -n1)"

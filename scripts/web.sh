@@ -27,6 +27,8 @@ build="${WEB_BUILD_DIR:-$here/build-web}"
 BUILD_DIR="$host" bash "$here/scripts/setup.sh" --web
 
 qt="$(bash "$here/scripts/web-qt.sh" | tail -n1)"
+# The source it was built from, named in the notes that ship with the program.
+qt_source="$(bash "$here/scripts/qt-source.sh" 2>/dev/null | tail -n1)"
 . "$here/scripts/web-env.sh"
 
 # A build made against another Qt for the browser starts afresh: CMake keeps
@@ -41,7 +43,7 @@ fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$web_toolchain" \
-  -DVODRIN_HOST_BUILD="$host" >/dev/null
+  -DVODRIN_HOST_BUILD="$host" -DVODRIN_QT_SOURCE="$qt_source" >/dev/null
 cmake --build "$build" --target web_package
 
 if [[ ${1:-} == serve ]]; then

@@ -28,6 +28,8 @@ build="${WINDOWS_BUILD_DIR:-$here/build-windows}"
 BUILD_DIR="$host" bash "$here/scripts/setup.sh" --windows
 
 qt="$(bash "$here/scripts/windows-qt.sh" | tail -n1)"
+# The source it was built from, named in the notes that ship with the program.
+qt_source="$(bash "$here/scripts/qt-source.sh" 2>/dev/null | tail -n1)"
 
 # A build made against another Qt for Windows (its options changed) starts
 # afresh: CMake keeps the toolchain a build folder was first configured with.
@@ -41,7 +43,7 @@ fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-  -DVODRIN_HOST_BUILD="$host" \
+  -DVODRIN_HOST_BUILD="$host" -DVODRIN_QT_SOURCE="$qt_source" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$here/tests/windows/wine.sh" >/dev/null
 
 targets=()

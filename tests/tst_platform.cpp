@@ -49,6 +49,8 @@ private slots:
     void pictureStackAcrossHiding();
     void frameAtItsPlaceAtEveryShowing();
     void frameCentredOnScreen();
+    void frameOnItsDevicePixel_data();
+    void frameOnItsDevicePixel();
     void windowStatesAnswered_data();
     void windowStatesAnswered();
     void minimisedDialogComesBackInItsLoop();
@@ -477,6 +479,51 @@ void TestPlatform::frameCentredOnScreen()
     const QRect frame = window.frameGeometry();
     QCOMPARE(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
     QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
+}
+
+void TestPlatform::frameOnItsDevicePixel_data()
+{
+    // A frame told in device pixels (Wine's at 125 %: 3 at the sides, 27
+    // with the title bar) round a window placed by its frame at a scaling:
+    // the frame's corner on the device pixel Qt gives a window without a
+    // frame at that place.
+    QTest::addColumn<qreal>("factor");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QPoint>("frameAt");
+    QTest::addColumn<QPoint>("device");
+    QTest::addColumn<QPoint>("independent");
+    QTest::newRow("100 %, openbox's frame at (5, 5)") << 1.0 << QMargins(1, 20, 1, 1) << QPoint(5, 5) << QPoint(6, 25)
+                                                     << QPoint(6, 25);
+    // 27 device pixels down is no whole device-independent pixel at 125 %:
+    // 21 is 26.25, 22 is 27.5.
+    QTest::newRow("125 %, Wine's frame at the corner") << 1.25 << QMargins(3, 27, 3, 3) << QPoint(0, 0) << QPoint(3, 27)
+                                                       << QPoint(2, 22);
+    QTest::newRow("125 %, Wine's frame at (5, 5)") << 1.25 << QMargins(3, 27, 3, 3) << QPoint(5, 5) << QPoint(9, 33)
+                                                   << QPoint(7, 26);
+    QTest::newRow("150 %, Wine's frame at (5, 5)") << 1.5 << QMargins(4, 32, 4, 4) << QPoint(5, 5) << QPoint(12, 40)
+                                                   << QPoint(8, 27);
+    QTest::newRow("150 %, on a screen right of the first") << 1.5 << QMargins(1, 20, 1, 1) << QPoint(1029, 5)
+                                                           << QPoint(1033, 28) << QPoint(1030, 19);
+}
+
+void TestPlatform::frameOnItsDevicePixel()
+{
+    QFETCH(qreal, factor);
+    QFETCH(QMargins, frame);
+    QFETCH(QPoint, frameAt);
+    QFETCH(QPoint, device);
+    QFETCH(QPoint, independent);
+    const QPoint origin = frameAt.x() > 1024 ? QPoint(1024, 0) : QPoint(0, 0);
+    const WindowPlacement::ClientPlace place = WindowPlacement::clientInside(frameAt, frame, factor, origin);
+    QCOMPARE(place.device, device);
+    QCOMPARE(place.independent, independent);
+    // Read back off the screen, the frame is where it was put.
+    QCOMPARE(WindowPlacement::fromDevice(place.device - QPoint(frame.left(), frame.top()), factor, origin), frameAt);
+    // Subtracted from an outer size, the frame in device-independent pixels.
+    const QMargins independentFrame = WindowPlacement::marginsFromDevice(frame, factor);
+    QCOMPARE(independentFrame.top(), qRound(frame.top() / factor));
+    QCOMPARE(independentFrame.left() + independentFrame.right(), qRound((frame.left() + frame.right()) / factor));
+    QCOMPARE(independentFrame.top() + independentFrame.bottom(), qRound((frame.top() + frame.bottom()) / factor));
 }
 
 void TestPlatform::windowStatesAnswered_data()

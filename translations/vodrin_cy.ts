@@ -422,8 +422,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>It is supplied as it is, without any warranty.</source>
-        <translation>Fe’i darperir fel y mae, heb unrhyw warant.</translation>
+        <source>It is supplied as it is, without any warranty. Parts made by others come with licences of their own.</source>
+        <translation>Fe’i darperir fel y mae, heb unrhyw warant. Daw rhannau a wnaed gan eraill â’u trwyddedau eu hunain.</translation>
     </message>
     <message>
         <location line="+2"/>

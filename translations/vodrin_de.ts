@@ -422,8 +422,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>It is supplied as it is, without any warranty.</source>
-        <translation>Es wird so geliefert, wie es ist, ohne jede Gewährleistung.</translation>
+        <source>It is supplied as it is, without any warranty. Parts made by others come with licences of their own.</source>
+        <translation>Es wird so geliefert, wie es ist, ohne jede Gewährleistung. Teile von anderen Urhebern stehen unter eigenen Lizenzen.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -422,8 +422,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>It is supplied as it is, without any warranty.</source>
-        <translation>Se ofrece tal cual, sin ninguna garantía.</translation>
+        <source>It is supplied as it is, without any warranty. Parts made by others come with licences of their own.</source>
+        <translation>Se ofrece tal cual, sin ninguna garantía. Las partes hechas por otros tienen sus propias licencias.</translation>
     </message>
     <message>
         <location line="+2"/>

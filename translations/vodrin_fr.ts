@@ -422,8 +422,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>It is supplied as it is, without any warranty.</source>
-        <translation>Il est fourni tel quel, sans aucune garantie.</translation>
+        <source>It is supplied as it is, without any warranty. Parts made by others come with licences of their own.</source>
+        <translation>Il est fourni tel quel, sans aucune garantie. Les parties faites par d’autres ont leurs propres licences.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -422,8 +422,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>It is supplied as it is, without any warranty.</source>
-        <translation>Jest dostarczany w takim stanie, w jakim jest, bez żadnej gwarancji.</translation>
+        <source>It is supplied as it is, without any warranty. Parts made by others come with licences of their own.</source>
+        <translation>Jest dostarczany w takim stanie, w jakim jest, bez żadnej gwarancji. Części wykonane przez innych mają własne licencje.</translation>
     </message>
     <message>
         <location line="+2"/>

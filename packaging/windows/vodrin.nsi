@@ -1,7 +1,7 @@
 ; The Windows installer of the program, packed by makensis from the build
 ; (packaging/windows/CMakeLists.txt), which defines PRODUCT, VERSION,
 ; PUBLISHER, COPYRIGHT, DESCRIPTION, ICON, STAGE (the folder of the files
-; that ship) and OUTFILE.
+; that ship), LICENCES (licences.nsh: the licences' files) and OUTFILE.
 ;
 ; It installs for every user of the computer: the program in Program Files,
 ; one entry in the Start menu, and the entry in Apps and Features (Add or
@@ -16,6 +16,7 @@
 Target amd64-unicode
 !include MUI2.nsh
 !include FileFunc.nsh
+!include "${LICENCES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
@@ -79,6 +80,7 @@ Section "${PRODUCT}"
   File "${STAGE}\vodrin.exe"
   File "${STAGE}\licence.txt"
   File "${STAGE}\readme.txt"
+  !insertmacro InstallLicences
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; The shortcut serves every user, so it cannot name one user's folder: it
@@ -109,6 +111,7 @@ Section "Uninstall"
   Delete "$INSTDIR\licence.txt"
   Delete "$INSTDIR\readme.txt"
   Delete "$INSTDIR\uninstall.exe"
+  !insertmacro RemoveLicences
   ; Only when empty: whatever else someone put there stays.
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

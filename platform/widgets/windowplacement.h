@@ -23,6 +23,18 @@
 // wrongly (mutter and marco tell no frame at all for a window without a
 // close box); a window is therefore placed again as soon as its window
 // manager shows the real frame, a few milliseconds after it appears.
+//
+// At a display scaling above 100 % (125 % and 150 % on Windows, Xft.dpi 120
+// and 144 on X11) Qt places windows in device-independent pixels and turns
+// them into device pixels, rounding each coordinate; the frames, as window
+// managers and Windows tell them, are in device pixels. The functions here
+// take and give device-independent pixels, and put the frame on the device
+// pixel Qt would give a window without a frame at that place: Qt alone
+// could not, since a client area inside a frame of 27 device pixels, say,
+// may lie on a device pixel that no whole device-independent pixel rounds
+// to at 125 %. Where the system tells the frame in device pixels (X11 window
+// managers, Windows under Wine), the client area is moved there in device
+// pixels after Qt has placed it.
 
 #include <QMargins>
 #include <QPoint>
@@ -35,8 +47,30 @@ class QWidget;
 
 namespace WindowPlacement {
 
-// The width of the frame at each side of a top-level window's client area.
-// Before the window is first shown this asks the window manager and waits
+// A point in device pixels of a screen whose top-left corner is at origin
+// (the same in both kinds of pixel) and whose scale is factor; and back. As
+// Qt turns them, each coordinate rounded to the nearest pixel.
+QPoint toDevice(QPoint point, qreal factor, QPoint origin);
+QPoint fromDevice(QPoint point, qreal factor, QPoint origin);
+
+// A frame told in device pixels, in device-independent ones: the left and
+// top sides rounded, and the right and bottom so that each pair of sides is
+// their width rounded, as the frame to subtract from a window's outer size.
+QMargins marginsFromDevice(QMargins frame, qreal factor);
+
+// Where the client area of a window goes whose outer frame, of the given
+// width in device pixels at each side, has its top-left corner at frameAt
+// (device-independent pixels): the device pixel (the frame's corner on the
+// pixel toDevice() gives frameAt), and the device-independent point Qt
+// then reports for the client area.
+struct ClientPlace {
+    QPoint device;
+    QPoint independent;
+};
+ClientPlace clientInside(QPoint frameAt, QMargins deviceFrame, qreal factor, QPoint origin);
+
+// The width of the frame at each side of a top-level window's client area,
+// in device-independent pixels. Before the window is first shown this asks the window manager and waits
 // (briefly) for its answer; no frame where no window manager runs, or where
 // it does not answer.
 QMargins extents(QWidget* window);

@@ -25,7 +25,9 @@ bool frameUntold(QWidget*)
 
 void askForFrame(QWidget*) {}
 
-void watchFrame(QWidget*, std::function<QPoint(QMargins)>, QMargins) {}
+void watchFrame(QWidget*, std::function<void(QMargins)>, QMargins) {}
+
+void moveClient(QWidget*, QPoint) {}
 
 void keepModalInFront() {}
 

@@ -216,11 +216,11 @@ public:
         return *watcher;
     }
 
-    void watch(QWidget* window, std::function<QPoint(QMargins)> place, QMargins used)
+    void watch(QWidget* window, std::function<void(QMargins)> placeAgain, QMargins used)
     {
         Watched& w = m_watched[xcb_window_t(window->winId())];
         w.window = window;
-        w.place = std::move(place);
+        w.placeAgain = std::move(placeAgain);
         w.used = used;
         w.since.start();
     }
@@ -259,7 +259,7 @@ public:
 private:
     struct Watched {
         QPointer<QWidget> window;
-        std::function<QPoint(QMargins)> place;
+        std::function<void(QMargins)> placeAgain;
         QMargins used;
         QElapsedTimer since;
     };
@@ -287,14 +287,8 @@ private:
         framesSeen()[kindOf(w.window)] = *frame;
         if (*frame == w.used)
             return;
-        QCoreApplication::postEvent(w.window, new X11WindowManager::FrameShownEvent(*frame));
         w.used = *frame;
-        const QPoint topLeft = w.place(*frame);
-        // The size last asked for: a resize the window manager has not
-        // answered yet is not undone.
-        const QRect client(topLeft + QPoint(frame->left(), frame->top()), w.window->windowHandle()->geometry().size());
-        w.window->setGeometry(client);
-        w.window->windowHandle()->setGeometry(client);
+        w.placeAgain(*frame);
     }
 
     std::map<xcb_window_t, Watched> m_watched;
@@ -388,11 +382,22 @@ void askForFrame(QWidget* window)
         askX11(x);
 }
 
-void watchFrame(QWidget* window, std::function<QPoint(QMargins)> place, QMargins used)
+void watchFrame(QWidget* window, std::function<void(QMargins)> placeAgain, QMargins used)
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 && x11->connection() && X11(x11->connection(), xcb_window_t(window->winId())).windowManagerRuns())
-        FrameWatcher::instance().watch(window, std::move(place), used);
+        FrameWatcher::instance().watch(window, std::move(placeAgain), used);
+}
+
+void moveClient(QWidget* window, QPoint device)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    const int32_t values[] = {device.x(), device.y()};
+    xcb_configure_window(x11->connection(), xcb_window_t(window->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(x11->connection());
 }
 
 void keepModalInFront()

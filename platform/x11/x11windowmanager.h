@@ -21,13 +21,13 @@ class QWidget;
 namespace X11WindowManager {
 
 // The width of the frame at each side of the window's client area as the
-// window manager tells it; before the window is first shown this asks and
+// window manager tells it, in device pixels (the X server's); before the window is first shown this asks and
 // waits (briefly) for the answer. No frame where no window manager runs, or
 // where it does not answer. Nothing at all off X11: Qt knows the frame there.
 std::optional<QMargins> frameExtents(QWidget* window);
 
-// The frame the window manager has told for the window so far, without
-// asking or waiting: no frame while it has told none, or where none runs.
+// The frame the window manager has told for the window so far (device
+// pixels), without asking or waiting: no frame while it has told none, or where none runs.
 // Nothing off X11.
 std::optional<QMargins> frameTold(QWidget* window);
 
@@ -42,7 +42,8 @@ bool frameUntold(QWidget* window);
 void askForFrame(QWidget* window);
 
 // Posted to a watched window when its window manager has framed it otherwise
-// than the frame it was placed inside: the frame it really has.
+// than the frame it was placed inside: the frame it really has, in
+// device-independent pixels.
 class FrameShownEvent : public QEvent {
 public:
     static const QEvent::Type Type;
@@ -50,11 +51,17 @@ public:
     const QMargins frame;
 };
 
-// Watches a window just placed inside the frame `used`: should the window
-// manager frame it otherwise once it is on screen, the window is placed again,
-// its frame's top-left corner where `place` puts it for the real frame. Does
-// nothing where no window manager runs, and off X11.
-void watchFrame(QWidget* window, std::function<QPoint(QMargins)> place, QMargins used);
+// Watches a window just placed inside the frame `used` (device pixels):
+// should the window manager frame it otherwise once it is on screen,
+// `placeAgain` is called with the real frame, in device pixels. Does nothing
+// where no window manager runs, and off X11.
+void watchFrame(QWidget* window, std::function<void(QMargins)> placeAgain, QMargins used);
+
+// Moves the window's client area to a point of the screen in device pixels,
+// as Qt would move it could it name that pixel (under a window manager, the
+// window's gravity says what the point is of, as for Qt's own requests).
+// Does nothing off X11.
+void moveClient(QWidget* window, QPoint device);
 
 // From now on a click on a window that a modal dialog holds still brings the
 // dialog to the front, with the keyboard, should the pupil have put it
@@ -63,7 +70,7 @@ void watchFrame(QWidget* window, std::function<QPoint(QMargins)> place, QMargins
 void keepModalInFront();
 
 // Where the window's client area stands on the screen, and how large it is,
-// as the X server has it now. Qt's own idea of it can lag behind, or follow
+// as the X server has it now (device pixels). Qt's own idea of it can lag behind, or follow
 // what a window manager said of the window rather than what it did.
 // Nothing off X11, and for a window not on screen.
 std::optional<QRect> clientRect(QWidget* window);

@@ -158,6 +158,35 @@ shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/
 grep -aq 'vodrin.exe' "$shortcut" || fail "the Start menu's shortcut does not lead to vodrin.exe"
 echo "ok: the program, its texts, the uninstaller and the Start menu's shortcut are installed"
 
+# The licences of what the program carries, in the zip and installed: the
+# same files in both, each the text of its licence.
+licences_in() { # FOLDER WHAT
+    local file phrase
+    while IFS='|' read -r file phrase; do
+        [[ -s "$1/licences/$file" ]] || fail "$2 has no licences\\$file"
+        grep -q "$phrase" "$1/licences/$file" || fail "$2: licences\\$file does not hold '$phrase'"
+    done <<'LICENCES'
+README.txt|qt6-base
+Qt.txt|The Qt Company
+LGPL-3.txt|GNU LESSER GENERAL PUBLIC LICENSE
+GPL-3.txt|Version 3, 29 June 2007
+GPL-2.txt|Version 2, June 1991
+FreeType.txt|The FreeType Project LICENSE
+HarfBuzz.txt|HarfBuzz
+PCRE2.txt|PCRE2
+zlib.txt|Jean-loup Gailly
+libpng.txt|libpng
+Liberation.txt|LIBERATION
+DejaVu.txt|Bitstream Vera
+LICENCES
+}
+licences_in "$work/portable/Vodrin" "the portable zip"
+licences_in "$program_files" "C:\\Program Files\\Vodrin"
+diff -r "$work/portable/Vodrin/licences" "$program_files/licences" >/dev/null ||
+    fail "the installed licences differ from the portable zip's"
+grep -q 'relink' "$program_files/licence.txt" || fail "the program's licence does not allow relinking with a changed Qt"
+echo "ok: the licences of Qt, its libraries and the fonts are installed and in the zip"
+
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vodrin'
 wine reg query "$key" /reg:64 | tr -d '\r' >"$work/uninstall-key.txt" 2>&1 ||
     fail "no entry in Add or Remove Programs ($key)"
