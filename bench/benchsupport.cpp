@@ -1,5 +1,6 @@
 #include "benchsupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +62,22 @@ XServer::~XServer()
 
 double cpuSecondsOf(qint64 pid)
 {
+    // The scheduler's own count, in nanoseconds, summed over the threads:
+    // /proc's user and system times below are whole clock ticks (10 ms),
+    // coarser than what a process that wakes 55 times a second uses in 30 s.
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    double ns = 0;
+    bool counted = !threads.isEmpty();
+    for (const QString& thread : threads) {
+        QFile schedstat(tasks.filePath(thread + QStringLiteral("/schedstat")));
+        bool ok = false;
+        if (schedstat.open(QIODevice::ReadOnly))
+            ns += schedstat.readAll().split(' ').value(0).toDouble(&ok);
+        counted = counted && ok;
+    }
+    if (counted)
+        return ns / 1e9;
     QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
         return -1;

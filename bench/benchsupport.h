@@ -27,8 +27,9 @@ private:
     qint64 m_pid = -1;
 };
 
-// User plus system CPU time a process has used so far, in seconds (-1 when
-// it is gone).
+// CPU time a process has used so far, all its threads, in seconds (-1 when
+// it is gone): the scheduler's nanoseconds where the kernel keeps them, else
+// user plus system time in clock ticks.
 double cpuSecondsOf(qint64 pid);
 
 // A line of /proc/PID/status in KiB ("VmHWM", "VmRSS"); -1 when missing.

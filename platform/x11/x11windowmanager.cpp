@@ -166,6 +166,13 @@ std::set<xcb_window_t>& untold()
     return windows;
 }
 
+// Windows whose frame was asked for ahead of their placing (askForFrame).
+std::set<xcb_window_t>& askedAhead()
+{
+    static std::set<xcb_window_t> windows;
+    return windows;
+}
+
 QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window, int kind)
 {
     untold().erase(window);
@@ -175,6 +182,14 @@ QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window, int kind)
     const xcb_atom_t extents = x.atom("_NET_FRAME_EXTENTS");
     if (const auto known = x.frameExtents(extents))
         return trusted(*known, kind);
+    if (askedAhead().count(window)) {
+        // Asked for while the windows were made, and not answered yet: the
+        // window is not held back for the answer. It is placed by its frame's
+        // corner, which the window manager keeps whatever frame it gives, and
+        // the frame it then shows is watched for (watchFrame).
+        untold().insert(window);
+        return {};
+    }
     if (!askX11(x)) {
         // kwin, for one, tells no frame before it has framed the window.
         untold().insert(window);
@@ -384,8 +399,8 @@ void askForFrame(QWidget* window)
     if (!screen || !X11(c, screen->root).windowManagerRuns())
         return;
     const X11 x(c, xcb_window_t(window->winId()));
-    if (x.valid())
-        askX11(x);
+    if (x.valid() && askX11(x))
+        askedAhead().insert(xcb_window_t(window->winId()));
 }
 
 void watchFrame(QWidget* window, std::function<QPoint(QMargins)> place, QMargins used)
