@@ -113,6 +113,7 @@ public:
         const double ms = m_clock.nsecsElapsed() / 1e6;
         const long heap = heapKiB(), resident = residentKiB();
         std::printf("part %s\t%.3f\t%ld\t%ld\n", part, ms, heap - m_heap, resident - m_resident);
+        std::fflush(stdout);
         m_clock.restart();
         m_heap = heap;
         m_resident = resident;

@@ -39,6 +39,12 @@ class X11 {
 public:
     X11(xcb_connection_t* connection, xcb_window_t window) : m_c(connection), m_window(window)
     {
+        // A server with one screen has one root, which needs no asking.
+        const xcb_setup_t* setup = xcb_get_setup(m_c);
+        if (setup && xcb_setup_roots_length(setup) == 1) {
+            m_root = xcb_setup_roots_iterator(setup).data->root;
+            return;
+        }
         const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr));
         m_root = tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
     }
@@ -72,7 +78,20 @@ public:
 
     // A window manager runs when the root names a check window that names
     // itself (a window manager that has quit leaves the root's name behind).
+    // Asked once for all the windows placed in one round of the event loop
+    // (start-up makes and shows its windows in one), and again in the next:
+    // each asking is two round trips to the server.
     bool windowManagerRuns() const
+    {
+        static std::map<xcb_window_t, bool> known;
+        if (const auto it = known.find(m_root); it != known.end())
+            return it->second;
+        if (known.empty())
+            QTimer::singleShot(0, qApp, [] { known.clear(); });
+        return known[m_root] = askWindowManagerRuns();
+    }
+
+    bool askWindowManagerRuns() const
     {
         const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
         const std::vector<uint32_t> named = property(m_root, check, XCB_ATOM_WINDOW);
