@@ -11,6 +11,8 @@
 // this benchmark runs itself as the program or as the bare window and times
 // from exec to the window's first paint.
 //
+// On xcb again with the root saying a window manager runs that tells frames
+// before mapping, where none ever answers: the program must start as fast.
 // Then the program's start-up part by part (Qt's own, the style, the faces,
 // the language, each window, the showing, the first frame), in milliseconds
 // and in the kilobytes each part adds to the heap and to the resident
@@ -192,7 +194,8 @@ Sample measure(const QString& program, const QStringList& args, const QProcessEn
     return s;
 }
 
-void runPlatform(const char* platform, const QString& display, int runs, const QString& self)
+void runPlatform(const char* platform, const QString& display, int runs, const QString& self,
+                 const char* under = "")
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
@@ -225,12 +228,12 @@ void runPlatform(const char* platform, const QString& display, int runs, const Q
     }
     const double bm = median(bareMs), pm = median(progMs), bk = median(bareKiB), pk = median(progKiB);
     const char* until = watcher ? "the main window mapped" : "the main window's first paint";
-    std::printf("%s, start-up to %s (median of %d): bare window with a label %.1f ms, program %.1f ms, "
-                "ratio %.2f (goal <= 1.30)\n",
-                platform, until, runs, bm, pm, pm / bm);
-    std::printf("%s, peak resident memory a second later: bare window %.0f KiB, program %.0f KiB, ratio %.2f "
-                "(goal <= 1.30)\n",
-                platform, bk, pk, pk / bk);
+    std::printf("%s%s, start-up to %s (median of %d): bare window with a label %.1f ms, program %.1f ms, "
+                "ratio %.2f (goal <= 1.10)\n",
+                platform, under, until, runs, bm, pm, pm / bm);
+    std::printf("%s%s, peak resident memory a second later: bare window %.0f KiB, program %.0f KiB, ratio %.2f "
+                "(goal <= 1.15)\n",
+                platform, under, bk, pk, pk / bk);
     std::fflush(stdout);
 }
 
@@ -311,6 +314,9 @@ int main(int argc, char** argv)
         if (x.ok()) {
             runPlatform("xcb", x.display(), runs, self);
             runParts("xcb", x.display(), runs, self);
+            // The frames asked for at start-up must not hold the windows back.
+            if (SilentWindowManager wm(x.display()); wm.ok())
+                runPlatform("xcb", x.display(), runs, self, " under a window manager that never tells frames");
         } else
             std::printf("xcb: no Xvfb could be started, skipped\n");
     }

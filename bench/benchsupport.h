@@ -50,4 +50,20 @@ private:
     std::unique_ptr<Connection> m_x;
 };
 
+// While it lives, the X server's root says a window manager runs that
+// offers to tell frames before mapping (_NET_REQUEST_FRAME_EXTENTS), and
+// none ever answers: the worst case of a window manager that answers late.
+class SilentWindowManager {
+public:
+    explicit SilentWindowManager(const QString& display);
+    ~SilentWindowManager();
+    SilentWindowManager(const SilentWindowManager&) = delete;
+    SilentWindowManager& operator=(const SilentWindowManager&) = delete;
+    bool ok() const;
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> m_x;
+};
+
 double median(std::vector<double> v);
