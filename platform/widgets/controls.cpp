@@ -76,8 +76,22 @@ Picture::Picture(QWidget* parent, const QString& name, QRect rect, const QPixmap
     setPicture(pixmap);
 }
 
+namespace {
+// What a picture not made yet shows: a picture all the same, to a screen
+// reader and to the text fitting, which take a label without one for text.
+QPixmap standIn()
+{
+    static const QPixmap pixel = [] {
+        QPixmap p(1, 1);
+        p.fill(Qt::transparent);
+        return p;
+    }();
+    return pixel;
+}
+} // namespace
+
 Picture::Picture(QWidget* parent, const QString& name, QRect rect, std::function<QPixmap()> make)
-    : Picture(parent, name, rect, QPixmap())
+    : Picture(parent, name, rect, standIn())
 {
     m_make = std::move(make);
 }
@@ -88,7 +102,7 @@ void Picture::setPicture(const QPixmap& pixmap)
     // A picture that covers its whole control hides what lies beneath, so Qt
     // need not paint the window and the pictures below it when it appears or
     // changes: the bubble frames switch up to 55 times a second.
-    if (!pixmap.isNull() && !pixmap.hasAlphaChannel() && pixmap.width() >= width() && pixmap.height() >= height())
+    if (!pixmap.hasAlphaChannel() && pixmap.width() >= width() && pixmap.height() >= height())
         setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -55,8 +55,8 @@ class Picture : public QLabel {
 public:
     Picture(QWidget* parent, const QString& name, QRect rect, const QPixmap& pixmap);
     // A picture made by `make` only as it is first shown: one of several that
-    // take turns in one place, most of which a pupil may never see. Until
-    // then it holds no pixmap.
+    // take turns in one place, most of which a pupil may never see, or one in
+    // a dialog not opened yet. Until then it holds a one-pixel stand-in.
     Picture(QWidget* parent, const QString& name, QRect rect, std::function<QPixmap()> make);
 signals:
     void clicked();
