@@ -31,24 +31,32 @@
 
 using namespace Forms;
 
-void prepareApplication(QApplication& app)
+void prepareApplication(QApplication& app, const StartupParts& partDone)
 {
     // What a timer's handler raises is shown in the error box, as any handler's.
     guardTimerHandlers();
+    const auto done = [&partDone](const char* part) {
+        if (partDone)
+            partDone(part);
+    };
     // One widget style everywhere, so the windows look as designed on every desktop.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     Desktop::useStyleColours(app);
+    done("style");
     // The faces the windows are drawn in, where the system has none of them.
     installCarriedFaces();
+    done("faces");
     app.setApplicationName(QString::fromLatin1(ApplicationTitle));
     // The name of the desktop entry, which a Wayland desktop takes for the
     // windows' application id, and a dock for the program's icon and name.
     app.setDesktopFileName(QStringLiteral("org.brenquist.vodrin"));
     app.setWindowIcon(QIcon(Pictures::get(Pictures::AppIcon)));
+    done("icon");
     // Every window is made after this, in the desktop's language, or in a
     // browser the first of its preferred languages that the program speaks.
     const QStringList browserLanguages = Browser::preferredLanguages();
     installLanguage(app, chosenLanguage(browserLanguages.isEmpty() ? QLocale::system().uiLanguages() : browserLanguages));
+    done("language");
     // Modal dialogs within modal dialogs, and the keyboard where a pupil
     // expects it, in a browser too.
     Browser::keepModalLoopsWorking(app);
@@ -60,30 +68,47 @@ void prepareApplication(QApplication& app)
     installSystemPrintService();
 }
 
-void createWindows()
+void createWindows(const StartupParts& partDone)
 {
+    const auto done = [&partDone](const char* part) {
+        if (partDone)
+            partDone(part);
+    };
     Forms::Display = new TDisplay;
     DisplayWidget = Forms::Display;
     // The two windows shown at start are placed by their frames, which the
     // window manager tells in its own time: asked as soon as each window
-    // exists, it answers while the other windows are made.
+    // exists, it answers while the other windows are made. A late answer
+    // holds neither window back (WindowPlacement::askForFrame()).
     WindowPlacement::askForFrame(Forms::Display);
+    done("TDisplay");
     HelpForm1 = new THelpForm1;
+    done("THelpForm1");
     Warning = new TWarning;
+    done("TWarning");
     AboutCO2 = new TAboutCO2;
+    done("TAboutCO2");
     AboutLight = new TAboutLight;
+    done("TAboutLight");
     AboutTemp = new TAboutTemp;
+    done("TAboutTemp");
     Zelbo = new TZelbo;
+    done("TZelbo");
     // The chart window is stored visible: its creation handler runs, then it
     // is shown, which runs its show handler.
     GForm = new TGForm;
     GFormWidget = GForm;
     WindowPlacement::askForFrame(GForm);
     guarded([] { GForm->FormCreate(GForm); });
+    done("TGForm");
     Desktop::show(GForm);
+    done("TGForm shown");
     Twit = new TTwit;
+    done("TTwit");
     Setit = new TSetit;
+    done("TSetit");
     AboutBox = new TAboutBox;
+    done("TAboutBox");
     // Neither offers to minimise or maximise; where the desktop does so
     // anyway, a maximised one goes back to its size and a minimised one can
     // always be brought back.

@@ -362,13 +362,13 @@ QPixmap thermometer(int i)
 {
     if (i < 0 || i >= ThermometerCount)
         throw RangeError();
-    static const QList<QPixmap> readings = [] {
-        QList<QPixmap> all;
-        for (int n = 0; n < ThermometerCount; ++n)
-            all.append(pixmap(thermometerImage(n)));
-        return all;
-    }();
-    return readings.at(i);
+    // Each reading is made on first asking, and once only: most runs show
+    // a few of them.
+    static std::array<std::once_flag, ThermometerCount> made;
+    static std::array<QPixmap, ThermometerCount> readings;
+    const auto n = std::size_t(i);
+    std::call_once(made[n], [n] { readings[n] = pixmap(thermometerImage(int(n))); });
+    return readings[n];
 }
 
 } // namespace Pictures

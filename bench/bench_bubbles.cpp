@@ -194,11 +194,11 @@ void runPlatform(const QString& self, const char* platform, const QString& displ
     }
     const double b = median(bare), p = median(prog);
     std::printf("%s: medians of %d windows of %.0f s - bare 18 ms timer %.2f %% of one core, program at the top "
-                "rate %.2f %% (goal < 1 %%), ratio %.2f; X server beside them %.2f %% and %.2f %%\n",
+                "rate %.2f %% (goal < 1 %%), ratio %.2f (goal <= 1.50); X server beside them %.2f %% and %.2f %%\n",
                 platform, rounds, seconds, b, p, p / std::max(0.01, b), median(bareServer), median(progServer));
     if (withPointer) {
         const double q = median(pointed);
-        std::printf("%s, pointer resting on the bubbles: program %.2f %% (goal < 1 %%), ratio %.2f; X server "
+        std::printf("%s, pointer resting on the bubbles: program %.2f %% (goal < 1 %%), ratio %.2f (goal <= 1.50); X server "
                     "%.2f %%\n",
                     platform, q, q / std::max(0.01, b), median(pointedServer));
     }

@@ -1,5 +1,6 @@
 #include "benchsupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +62,22 @@ XServer::~XServer()
 
 double cpuSecondsOf(qint64 pid)
 {
+    // The scheduler's own count, in nanoseconds, summed over the threads:
+    // /proc's user and system times below are whole clock ticks (10 ms),
+    // coarser than what a process that wakes 55 times a second uses in 30 s.
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    double ns = 0;
+    bool counted = !threads.isEmpty();
+    for (const QString& thread : threads) {
+        QFile schedstat(tasks.filePath(thread + QStringLiteral("/schedstat")));
+        bool ok = false;
+        if (schedstat.open(QIODevice::ReadOnly))
+            ns += schedstat.readAll().split(' ').value(0).toDouble(&ok);
+        counted = counted && ok;
+    }
+    if (counted)
+        return ns / 1e9;
     QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
         return -1;
@@ -160,6 +177,48 @@ bool MapWatcher::waitForMap(const QByteArray& titlePart, int timeoutMs)
         pollfd fd{xcb_get_file_descriptor(m_x->c), POLLIN, 0};
         ::poll(&fd, 1, int(left));
     }
+}
+
+struct SilentWindowManager::Connection {
+    xcb_connection_t* c = nullptr;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_atom_t check = XCB_NONE;
+    xcb_atom_t supported = XCB_NONE;
+};
+
+SilentWindowManager::SilentWindowManager(const QString& display) : m_x(std::make_unique<Connection>())
+{
+    m_x->c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(m_x->c))
+        return;
+    xcb_connection_t* c = m_x->c;
+    m_x->root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // The check window lives as long as this connection.
+    const xcb_window_t self = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, self, m_x->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    m_x->check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    m_x->supported = atom(c, "_NET_SUPPORTED");
+    const xcb_atom_t features[] = {atom(c, "_NET_REQUEST_FRAME_EXTENTS"), atom(c, "_NET_FRAME_EXTENTS")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_x->root, m_x->check, XCB_ATOM_WINDOW, 32, 1, &self);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, self, m_x->check, XCB_ATOM_WINDOW, 32, 1, &self);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_x->root, m_x->supported, XCB_ATOM_ATOM, 32, 2, features);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // all of it done
+}
+
+SilentWindowManager::~SilentWindowManager()
+{
+    if (!ok())
+        return;
+    xcb_delete_property(m_x->c, m_x->root, m_x->check);
+    xcb_delete_property(m_x->c, m_x->root, m_x->supported);
+    free(xcb_get_input_focus_reply(m_x->c, xcb_get_input_focus(m_x->c), nullptr));
+    xcb_disconnect(m_x->c);
+}
+
+bool SilentWindowManager::ok() const
+{
+    return m_x->c && !xcb_connection_has_error(m_x->c);
 }
 
 double median(std::vector<double> v)

@@ -27,8 +27,9 @@ private:
     qint64 m_pid = -1;
 };
 
-// User plus system CPU time a process has used so far, in seconds (-1 when
-// it is gone).
+// CPU time a process has used so far, all its threads, in seconds (-1 when
+// it is gone): the scheduler's nanoseconds where the kernel keeps them, else
+// user plus system time in clock ticks.
 double cpuSecondsOf(qint64 pid);
 
 // A line of /proc/PID/status in KiB ("VmHWM", "VmRSS"); -1 when missing.
@@ -43,6 +44,22 @@ public:
     // Waits until a top-level window whose title contains titlePart (any
     // window when empty) is mapped; false on time-out.
     bool waitForMap(const QByteArray& titlePart, int timeoutMs);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> m_x;
+};
+
+// While it lives, the X server's root says a window manager runs that
+// offers to tell frames before mapping (_NET_REQUEST_FRAME_EXTENTS), and
+// none ever answers: the worst case of a window manager that answers late.
+class SilentWindowManager {
+public:
+    explicit SilentWindowManager(const QString& display);
+    ~SilentWindowManager();
+    SilentWindowManager(const SilentWindowManager&) = delete;
+    SilentWindowManager& operator=(const SilentWindowManager&) = delete;
+    bool ok() const;
 
 private:
     struct Connection;

@@ -13,10 +13,11 @@ TAboutCO2::TAboutCO2()
     setCentredOnScreen();
 
     Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(8, 8, 281, 177), Bevel::Groove);
-    // The whole apparatus, shrunk into the corner of the panel.
-    ProgramIcon = new Picture(
-        Panel1, QStringLiteral("ProgramIcon"), QRect(8, 8, 81, 113),
-        Pictures::get(Pictures::Apparatus).scaled(81, 113, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // The whole apparatus, shrunk into the corner of the panel as the dialog
+    // first opens.
+    ProgramIcon = new Picture(Panel1, QStringLiteral("ProgramIcon"), QRect(8, 8, 81, 113), [] {
+        return Pictures::get(Pictures::Apparatus).scaled(81, 113, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
 
     LabelStyle text;
     text.font = uiFont(Face::Arial, pt(12), true);

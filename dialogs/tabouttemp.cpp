@@ -19,7 +19,7 @@ TAboutTemp::TAboutTemp()
 
     Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(8, 8, 281, 185), Bevel::Groove);
     ProgramIcon = new Picture(Panel1, QStringLiteral("ProgramIcon"), QRect(8, 8, 31, 169),
-                              Pictures::thermometer(ThermometerAt20C));
+                              [] { return Pictures::thermometer(ThermometerAt20C); });
 
     LabelStyle text;
     text.font = uiFont(Face::Arial, pt(12), true);

@@ -195,7 +195,8 @@ void TDisplay::buildApparatus()
 
     // The nine readings lie one over the other; the first recomputation shows one.
     for (int i = 0; i < Pictures::ThermometerCount; ++i) {
-        auto* t = new Picture(this, picName("t", i + 1), {209, 24, 31, 169}, Pictures::thermometer(i));
+        auto* t = new Picture(this, picName("t", i + 1), {209, 24, 31, 169},
+                              [i] { return Pictures::thermometer(i); });
         setHint(t, tr("Thermometer"));
         t->hide();
         thermometers[i] = t;
@@ -257,11 +258,13 @@ void TDisplay::buildTempBox()
 void TDisplay::buildLampAndScale()
 {
     const QRect lampRect{517, LampTop, 52, 48};
-    RPic = new Picture(this, QStringLiteral("RPic"), lampRect, Pictures::get(Pictures::RedLamp));
-    Gpic = new Picture(this, QStringLiteral("Gpic"), lampRect, Pictures::get(Pictures::GreenLamp));
-    Bpic = new Picture(this, QStringLiteral("Bpic"), lampRect, Pictures::get(Pictures::BlueLamp));
-    CPic = new Picture(this, QStringLiteral("CPic"), lampRect, Pictures::get(Pictures::Candle));
-    LPic = new Picture(this, QStringLiteral("LPic"), lampRect, Pictures::get(Pictures::WhiteLamp));
+    // Made as each is first shown: a pupil may never choose some of them.
+    auto lamp = [](Pictures::Id id) { return [id] { return Pictures::get(id); }; };
+    RPic = new Picture(this, QStringLiteral("RPic"), lampRect, lamp(Pictures::RedLamp));
+    Gpic = new Picture(this, QStringLiteral("Gpic"), lampRect, lamp(Pictures::GreenLamp));
+    Bpic = new Picture(this, QStringLiteral("Bpic"), lampRect, lamp(Pictures::BlueLamp));
+    CPic = new Picture(this, QStringLiteral("CPic"), lampRect, lamp(Pictures::Candle));
+    LPic = new Picture(this, QStringLiteral("LPic"), lampRect, lamp(Pictures::WhiteLamp));
     for (Picture* lamp : {RPic, Gpic, Bpic, CPic, LPic}) {
         setHint(lamp, tr("Click picture to change light source"));
         connect(lamp, &Picture::clicked, this, handler([this, lamp] { LPicClick(lamp); }));

@@ -47,6 +47,7 @@ private slots:
     void pictureStack_data();
     void pictureStack();
     void pictureStackAcrossHiding();
+    void pictureMadeAtFirstShowing();
     void frameAtItsPlaceAtEveryShowing();
     void frameCentredOnScreen();
     void frameOnItsDevicePixel_data();
@@ -425,6 +426,54 @@ void TestPlatform::pictureStackAcrossHiding()
     green->setVisible(false);
     QVERIFY(!green->isVisible());
     QCOMPARE(window.grab().toImage().pixelColor(15, 15), QColor(Qt::blue));
+}
+
+// Of pictures that take turns in one place, each is made once, as it is
+// first shown, and not at all while it is never shown; before that it is a
+// picture all the same to a screen reader, and what it shows once made is
+// the picture it was given, covering what lies beneath.
+void TestPlatform::pictureMadeAtFirstShowing()
+{
+    QWidget window;
+    window.resize(40, 40);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::blue);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    int redMade = 0;
+    int greenMade = 0;
+    auto* red = new Picture(&window, QStringLiteral("red"), {10, 10, 10, 10}, [&redMade] {
+        ++redMade;
+        return filled(Qt::red);
+    });
+    auto* green = new Picture(&window, QStringLiteral("green"), {10, 10, 10, 10}, [&greenMade] {
+        ++greenMade;
+        return filled(Qt::green);
+    });
+    green->hide();
+    for (Picture* picture : {red, green})
+        QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+    QCOMPARE(redMade, 0);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(redMade, 1);
+    QCOMPARE(greenMade, 0);
+    QVERIFY(red->testAttribute(Qt::WA_OpaquePaintEvent));
+    QCOMPARE(window.grab().toImage().pixelColor(15, 15), QColor(Qt::red));
+
+    green->show();
+    red->hide();
+    QCOMPARE(greenMade, 1);
+    QCOMPARE(window.grab().toImage().pixelColor(15, 15), QColor(Qt::green));
+    red->show();
+    green->hide();
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(redMade, 1);
+    QCOMPARE(greenMade, 1);
+    QCOMPARE(window.grab().toImage().pixelColor(15, 15), QColor(Qt::red));
 }
 
 namespace {

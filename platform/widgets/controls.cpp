@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QValidator>
 
+#include <utility>
+
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QString& text,
                   const LabelStyle& style)
 {
@@ -71,12 +73,44 @@ Picture::Picture(QWidget* parent, const QString& name, QRect rect, const QPixmap
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setScaledContents(false);
+    setPicture(pixmap);
+}
+
+namespace {
+// What a picture not made yet shows: a picture all the same, to a screen
+// reader and to the text fitting, which take a label without one for text.
+QPixmap standIn()
+{
+    static const QPixmap pixel = [] {
+        QPixmap p(1, 1);
+        p.fill(Qt::transparent);
+        return p;
+    }();
+    return pixel;
+}
+} // namespace
+
+Picture::Picture(QWidget* parent, const QString& name, QRect rect, std::function<QPixmap()> make)
+    : Picture(parent, name, rect, standIn())
+{
+    m_make = std::move(make);
+}
+
+void Picture::setPicture(const QPixmap& pixmap)
+{
     setPixmap(pixmap);
     // A picture that covers its whole control hides what lies beneath, so Qt
     // need not paint the window and the pictures below it when it appears or
     // changes: the bubble frames switch up to 55 times a second.
-    if (!pixmap.hasAlphaChannel() && pixmap.width() >= rect.width() && pixmap.height() >= rect.height())
+    if (!pixmap.hasAlphaChannel() && pixmap.width() >= width() && pixmap.height() >= height())
         setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Picture::showEvent(QShowEvent* event)
+{
+    if (m_make)
+        setPicture(std::exchange(m_make, {})());
+    QLabel::showEvent(event);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event)

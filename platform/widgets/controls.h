@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 
 // Colours the windows are specified in.
@@ -52,12 +54,21 @@ class Picture : public QLabel {
     Q_OBJECT
 public:
     Picture(QWidget* parent, const QString& name, QRect rect, const QPixmap& pixmap);
+    // A picture made by `make` only as it is first shown: one of several that
+    // take turns in one place, most of which a pupil may never see, or one in
+    // a dialog not opened yet. Until then it holds a one-pixel stand-in.
+    Picture(QWidget* parent, const QString& name, QRect rect, std::function<QPixmap()> make);
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setPicture(const QPixmap& pixmap);
+    std::function<QPixmap()> m_make;
 };
 
 // Pictures of one size lying one over the other in one place, one or none of

@@ -19,7 +19,10 @@
 // shown, but only when asked (_NET_REQUEST_FRAME_EXTENTS) and in its own
 // time. The functions here ask, wait for the answer, and place the client
 // area inside the frame themselves, so the first showing and every later one
-// put the frame where it belongs. Some window managers answer the question
+// put the frame where it belongs. A window asked for ahead (askForFrame())
+// waits for nothing: if the answer has not come when it is placed, it is
+// placed by its frame's corner, which the window manager keeps whatever frame
+// it gives (ICCCM's north-west gravity). Some window managers answer the question
 // wrongly (mutter and marco tell no frame at all for a window without a
 // close box); a window is therefore placed again as soon as its window
 // manager shows the real frame, a few milliseconds after it appears.
@@ -70,9 +73,10 @@ struct ClientPlace {
 ClientPlace clientInside(QPoint frameAt, QMargins deviceFrame, qreal factor, QPoint origin);
 
 // The width of the frame at each side of a top-level window's client area,
-// in device-independent pixels. Before the window is first shown this asks the window manager and waits
-// (briefly) for its answer; no frame where no window manager runs, or where
-// it does not answer.
+// in device-independent pixels. Before the window is first shown this asks
+// the window manager and waits (briefly) for its answer, unless askForFrame()
+// asked ahead; no frame where no window manager runs, or where it has not
+// answered.
 QMargins extents(QWidget* window);
 
 // The size of the window's client area as it stands on the screen (on X11 as
@@ -87,8 +91,9 @@ QMargins frameNow(QWidget* window);
 
 // Asks the window manager now for the frame of a window that will be shown
 // soon, without waiting: it answers while the program goes on, and placing
-// the window later finds the answer there rather than waiting for it. Does
-// nothing where no window manager runs, and off X11.
+// the window later finds the answer there; should it not be there yet, the
+// placing waits for it no more than for an answer the window manager never
+// gives. Does nothing where no window manager runs, and off X11.
 void askForFrame(QWidget* window);
 
 // Puts the top-left corner of the window's outer frame at topLeft (screen

@@ -39,6 +39,12 @@ class X11 {
 public:
     X11(xcb_connection_t* connection, xcb_window_t window) : m_c(connection), m_window(window)
     {
+        // A server with one screen has one root, which needs no asking.
+        const xcb_setup_t* setup = xcb_get_setup(m_c);
+        if (setup && xcb_setup_roots_length(setup) == 1) {
+            m_root = xcb_setup_roots_iterator(setup).data->root;
+            return;
+        }
         const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr));
         m_root = tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
     }
@@ -72,7 +78,20 @@ public:
 
     // A window manager runs when the root names a check window that names
     // itself (a window manager that has quit leaves the root's name behind).
+    // Asked once for all the windows placed in one round of the event loop
+    // (start-up makes and shows its windows in one), and again in the next:
+    // each asking is two round trips to the server.
     bool windowManagerRuns() const
+    {
+        static std::map<xcb_window_t, bool> known;
+        if (const auto it = known.find(m_root); it != known.end())
+            return it->second;
+        if (known.empty())
+            QTimer::singleShot(0, qApp, [] { known.clear(); });
+        return known[m_root] = askWindowManagerRuns();
+    }
+
+    bool askWindowManagerRuns() const
     {
         const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
         const std::vector<uint32_t> named = property(m_root, check, XCB_ATOM_WINDOW);
@@ -166,6 +185,13 @@ std::set<xcb_window_t>& untold()
     return windows;
 }
 
+// Windows whose frame was asked for ahead of their placing (askForFrame).
+std::set<xcb_window_t>& askedAhead()
+{
+    static std::set<xcb_window_t> windows;
+    return windows;
+}
+
 QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window, int kind)
 {
     untold().erase(window);
@@ -175,6 +201,14 @@ QMargins x11Extents(xcb_connection_t* connection, xcb_window_t window, int kind)
     const xcb_atom_t extents = x.atom("_NET_FRAME_EXTENTS");
     if (const auto known = x.frameExtents(extents))
         return trusted(*known, kind);
+    if (askedAhead().count(window)) {
+        // Asked for while the windows were made, and not answered yet: the
+        // window is not held back for the answer. It is placed by its frame's
+        // corner, which the window manager keeps whatever frame it gives, and
+        // the frame it then shows is watched for (watchFrame).
+        untold().insert(window);
+        return {};
+    }
     if (!askX11(x)) {
         // kwin, for one, tells no frame before it has framed the window.
         untold().insert(window);
@@ -378,8 +412,8 @@ void askForFrame(QWidget* window)
     if (!screen || !X11(c, screen->root).windowManagerRuns())
         return;
     const X11 x(c, xcb_window_t(window->winId()));
-    if (x.valid())
-        askX11(x);
+    if (x.valid() && askX11(x))
+        askedAhead().insert(xcb_window_t(window->winId()));
 }
 
 void watchFrame(QWidget* window, std::function<void(QMargins)> placeAgain, QMargins used)

@@ -21,9 +21,11 @@ class QWidget;
 namespace X11WindowManager {
 
 // The width of the frame at each side of the window's client area as the
-// window manager tells it, in device pixels (the X server's); before the window is first shown this asks and
-// waits (briefly) for the answer. No frame where no window manager runs, or
-// where it does not answer. Nothing at all off X11: Qt knows the frame there.
+// window manager tells it, in device pixels (the X server's); before the
+// window is first shown this asks and waits (briefly) for the answer, unless
+// askForFrame() asked ahead: such a window is never held back for a late
+// answer (frameUntold() is then true). No frame where no window manager runs,
+// or where it does not answer. Nothing at all off X11: Qt knows the frame there.
 std::optional<QMargins> frameExtents(QWidget* window);
 
 // The frame the window manager has told for the window so far (device
@@ -37,8 +39,8 @@ std::optional<QMargins> frameTold(QWidget* window);
 bool frameUntold(QWidget* window);
 
 // Asks the window manager for the frame of a window that will be shown soon,
-// without waiting for the answer. Does nothing where no window manager runs,
-// and off X11.
+// without waiting for the answer; frameExtents() of the window then waits for
+// none either. Does nothing where no window manager runs, and off X11.
 void askForFrame(QWidget* window);
 
 // Posted to a watched window when its window manager has framed it otherwise
