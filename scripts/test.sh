@@ -13,7 +13,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The tests themselves are built with warnings as errors.
-VODRIN_WERROR=ON "$here/scripts/setup.sh"
+VODRIN_WERROR=ON "$here/scripts/setup.sh" --tests
 
 status=0
 (cd "${BUILD_DIR:-$here/build}" && ctest --output-on-failure --timeout 900 "$@") || status=1
