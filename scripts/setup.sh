@@ -9,6 +9,8 @@
 #   --package   also what packing the Debian package needs (scripts/package.sh)
 #   --windows   also what the Windows build needs (scripts/windows.sh)
 #   --web       also what the browser's build needs (scripts/web.sh)
+#   --program   builds the program alone, without the tests and benchmarks
+#               (scripts/run.sh): three quarters of the build's time are theirs
 #
 # With --windows or --web it builds only what those builds take from this
 # one: the tools that render the pictures and the icon, and the program,
@@ -85,6 +87,7 @@ for option in "$@"; do
   case $option in
     --tests) packages+=("${test_packages[@]}" "${package_packages[@]}") ;;
     --package) packages+=("${package_packages[@]}") ;;
+    --program) targets=(--target vodrin) ;;
     --windows)
       packages+=("${windows_packages[@]}")
       targets=(--target render_drawings rendericon vodrin)
@@ -93,7 +96,7 @@ for option in "$@"; do
       packages+=("${web_packages[@]}")
       targets=(--target render_drawings rendericon vodrin)
       ;;
-    *) echo "setup: unknown option $option (--tests, --package, --windows, --web)" >&2; exit 2 ;;
+    *) echo "setup: unknown option $option (--tests, --package, --windows, --web, --program)" >&2; exit 2 ;;
   esac
 done
 
