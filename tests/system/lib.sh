@@ -7,7 +7,9 @@
 #                            mutter in X11 mode, marco; none: no window
 #                            manager) and wait until it runs
 #   start_program PATH       run the program under its own D-Bus session; waits
-#                            for its main window; sets PROGRAM_PID
+#                            for its main window; sets PROGRAM_PID, and
+#                            PROGRAM_CHILD, the program's own process
+#   program_child PATH       the process under $PROGRAM_PID that runs PATH
 #   program_window NAME      X window id of the program's visible window whose
 #                            title contains NAME (empty when none)
 #   window_geometry ID       "x y w h" of a window's client area on screen
@@ -288,23 +290,9 @@ start_program() {
     dbus-run-session -- "$program" >"$ARTIFACTS/program.log" 2>&1 &
     PROGRAM_PID=$!
     _pids+=("$PROGRAM_PID")
-    # The program is a child of dbus-run-session; find it to search its
-    # windows: the child that runs the program itself, not the D-Bus daemon,
-    # whose command line names the program too until it has started.
-    local start child="" pid exe
-    exe="$(readlink -f "$program")"
+    local start
     start="$(now_us)"
-    while [[ -z "$child" ]]; do
-        for pid in $(pgrep -P "$PROGRAM_PID" || true); do
-            [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == "$exe" ]] && child="$pid"
-        done
-        if [[ -z "$child" ]]; then
-            kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended at its start (see $ARTIFACTS/program.log)"
-            past "$start" 30 && fail "the program did not start (see $ARTIFACTS/program.log)"
-            sleep 0.05
-        fi
-    done
-    PROGRAM_CHILD="$child"
+    PROGRAM_CHILD="$(program_child "$program")" || exit 1
     until [[ -n "$(xdotool search --all --onlyvisible --pid "$PROGRAM_CHILD" --name 'Vodrin Simulator' 2>/dev/null)" ]]; do
         kill -0 "$PROGRAM_CHILD" 2>/dev/null || fail "the program ended before its main window appeared (see $ARTIFACTS/program.log)"
         past "$start" 60 && fail "the main window did not appear within 60 s"
@@ -312,6 +300,23 @@ start_program() {
     done
     # Let the first paint land.
     sleep 0.5
+}
+
+# The program's own process under dbus-run-session ($PROGRAM_PID), to
+# search its windows: the child that runs PATH itself, not the D-Bus daemon,
+# whose command line names the program too until it has started.
+program_child() {
+    local exe start pid
+    exe="$(readlink -f "$1")"
+    start="$(now_us)"
+    while :; do
+        for pid in $(pgrep -P "$PROGRAM_PID" || true); do
+            [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == "$exe" ]] && { echo "$pid"; return; }
+        done
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended at its start (see $ARTIFACTS/program.log)"
+        past "$start" 30 && fail "the program did not start (see $ARTIFACTS/program.log)"
+        sleep 0.05
+    done
 }
 
 program_window() {

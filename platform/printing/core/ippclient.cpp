@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -72,21 +73,24 @@ public:
                             const_cast<std::atomic<bool>*>(&stop));
         watch();
         m_watch = std::thread([this, &stop] {
+            std::unique_lock lock(m_mutex);
             while (!m_closing) {
-                if (stop) {
-                    const std::lock_guard lock(m_mutex);
-                    if (!m_shut && m_socket >= 0)
-                        ::shutdown(m_socket, SHUT_RDWR);
+                if (stop && !m_shut && m_socket >= 0) {
+                    ::shutdown(m_socket, SHUT_RDWR);
                     m_shut = true;
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                m_wake.wait_for(lock, std::chrono::milliseconds(20));
             }
         });
     }
     ~Connection()
     {
         const CupsClient& cups = cupsClient();
-        m_closing = true;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closing = true;
+        }
+        m_wake.notify_all();
         if (m_watch.joinable())
             m_watch.join();
         if (m_socket >= 0)
@@ -114,9 +118,10 @@ private:
     http_t* m_http = nullptr;
     std::string m_failure;
     std::mutex m_mutex;
-    int m_socket = -1;   // under m_mutex
-    bool m_shut = false; // under m_mutex
-    std::atomic<bool> m_closing{false};
+    std::condition_variable m_wake;
+    int m_socket = -1;      // under m_mutex
+    bool m_shut = false;    // under m_mutex
+    bool m_closing = false; // under m_mutex
     std::thread m_watch;
 };
 
