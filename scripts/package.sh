@@ -5,7 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" --package
 cd "$build"
 cpack -G DEB >/dev/null
 ls -1t "$build"/vodrin_*.deb | head -n1

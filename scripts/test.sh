@@ -13,7 +13,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The tests themselves are built with warnings as errors.
-VODRIN_WERROR=ON "$here/scripts/setup.sh"
+VODRIN_WERROR=ON "$here/scripts/setup.sh" --tests
 
 # On a fresh machine the two Qt builds (for Windows and for the browser) are
 # most of the run, and they need nothing the Linux tests do: they start now,

@@ -61,6 +61,9 @@ public:
         DocumentCutOnce,
         // Every page answered for, and none kept.
         PagesLost,
+        // Every answer's body a second after its head, as from a busy
+        // server: well within the program's bounds.
+        BodyLate,
     };
 
     explicit FakePrintServer(Fault fault) : m_fault(fault)
@@ -152,6 +155,11 @@ private:
         httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
         httpSetLength(http, ippLength(response));
         bool written = httpWriteResponse(http, HTTP_STATUS_OK) == 0;
+        if (written && m_fault == Fault::BodyLate) {
+            written = httpFlushWrite(http) >= 0;
+            for (int i = 0; i < 100 && !m_quit; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         while (written && (state = ippWrite(http, response)) != IPP_STATE_DATA)
             written = state != IPP_STATE_ERROR;
         ippDelete(response);

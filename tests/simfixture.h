@@ -31,6 +31,8 @@ public:
         TimerClock::install(clock.get());
         setProgramEnder([] {});
         resetEndRequested();
+        warnings = 0;
+        lastModal = nullptr;
         createWindows();
         Forms::Display->show();
         // A modal window nobody expected would block the test for ever:

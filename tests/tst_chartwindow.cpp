@@ -66,6 +66,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void cleanup();
 
     void startsBesideTheMainWindow();
     void layout_data();
@@ -100,22 +101,29 @@ void TestChartWindow::initTestCase()
     // The main window's timers stay still unless a test moves the clock.
     TimerClock::install(&clock);
     setProgramEnder([] {});
-    createWindows();
-    Forms::Display->show();
-    QVERIFY(QTest::qWaitForWindowExposed(GForm));
 }
 
 void TestChartWindow::cleanupTestCase()
 {
-    destroyWindows();
     TimerClock::install(nullptr);
 }
 
+// Every case starts from the program's start: its own windows, no readings,
+// the first chart on show, whatever the case before left behind.
 void TestChartWindow::init()
 {
+    clearReadings();
+    createWindows();
+    Forms::Display->show();
+    QVERIFY(QTest::qWaitForWindowExposed(GForm));
     // As the pupil brings it back: the main window's Chart button.
     QTest::mouseClick(Forms::Display->findChild<QAbstractButton*>(QStringLiteral("Gbut")), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(GForm));
+}
+
+void TestChartWindow::cleanup()
+{
+    destroyWindows();
 }
 
 void TestChartWindow::startsBesideTheMainWindow()
@@ -494,6 +502,9 @@ void TestChartWindow::showingAgainKeepsEverything()
         QTest::mouseClick(button, Qt::LeftButton);
     const QImage chart = child<ImageControl>("PB2")->canvas().image();
     const int width = GForm->width();
+    // The designed caption until the first toggle, the toggle's own after it.
+    const QString caption = button->text();
+    QCOMPARE(caption, narrow ? QStringLiteral("Show Data Grid") : QStringLiteral("&Hide data grid"));
     GForm->move(300, 200);
 
     GForm->close();
@@ -516,7 +527,7 @@ void TestChartWindow::showingAgainKeepsEverything()
     QCOMPARE(GForm->width(), width);
     QCOMPARE(GridShown, !narrow);
     QCOMPARE(GForm->width(), GridShown ? 632 : 463);
-    QCOMPARE(button->text(), GridShown ? QStringLiteral("Hide Data Grid") : QStringLiteral("Show Data Grid"));
+    QCOMPARE(button->text(), caption);
     // The next click still flips between the two.
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(GForm->width(), GridShown ? 632 : 463);

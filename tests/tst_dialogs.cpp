@@ -418,7 +418,10 @@ void TestDialogs::focusAndLookOnEveryShowing()
     const QString name = buttonOf(form);
     QString firstFocus, secondFocus;
     QImage firstLook, secondLook;
+    // The focus is in a window only once it is active, as a pupil sees it:
+    // the first window of a run takes longest to become so.
     QVERIFY(runModal(dialog.get(), [&](QWidget* w) {
+        QVERIFY(QTest::qWaitForWindowActive(w));
         firstFocus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         firstLook = grabbed(w);
         // Leave it with the focus nowhere.
@@ -426,6 +429,7 @@ void TestDialogs::focusAndLookOnEveryShowing()
         button(w, name)->click();
     }));
     QVERIFY(runModal(dialog.get(), [&](QWidget* w) {
+        QVERIFY(QTest::qWaitForWindowActive(w));
         secondFocus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         secondLook = grabbed(w);
         clickButton(w, name);

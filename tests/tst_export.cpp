@@ -25,6 +25,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include <optional>
 
 namespace {
 
@@ -153,8 +154,6 @@ Axes findAxes(const QImage& page)
 class TestExport : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase() { fixture.stop(); }
     void init();
     void cleanup();
 
@@ -182,23 +181,23 @@ private:
     void clickTab(int tab);
     QMenu* menu() const { return Forms::GForm->findChild<QMenu*>(QStringLiteral("ChartMenu")); }
     void choose(Entry entry) { menu()->actions().at(entry)->trigger(); }
-    QString path(const QString& name) const { return dir.filePath(name); }
+    QString path(const QString& name) const { return dir->filePath(name); }
 
     SimFixture fixture;
     AnsweringDialog dialog;
     QString box; // the text of the last error box
-    QTemporaryDir dir;
+    // A folder of each case's own: no case finds another's files.
+    std::optional<QTemporaryDir> dir;
 };
 
-void TestExport::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    fixture.start();
-}
-
+// Every case starts from the program's start: its own windows, no readings
+// and an empty folder, whatever the case before typed and saved.
 void TestExport::init()
 {
+    dir.emplace();
+    QVERIFY(dir->isValid());
     clearReadings();
+    fixture.start();
     dialog = AnsweringDialog();
     SaveDialog::install(&dialog);
     Forms::GForm->show();
@@ -213,6 +212,8 @@ void TestExport::cleanup()
     if (menu()->isVisible())
         menu()->hide();
     closeStrayModals();
+    fixture.stop();
+    dir.reset();
 }
 
 void TestExport::typeOver(const char* name, const QString& text)
@@ -724,11 +725,11 @@ void TestExport::fileDialogAsksBeforeReplacing()
 void TestExport::cancelledDialogSavesNothing()
 {
     dialog.answer = {};
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     choose(SaveChart);
     choose(SaveReadings);
     QCOMPARE(dialog.asked, 2);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 VODRIN_TEST_MAIN(TestExport)

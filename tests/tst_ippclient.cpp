@@ -72,6 +72,8 @@ void TestIppClient::lookUp_data()
     QTest::newRow("printer naming no resolution") << int(F::NoResolution) << PrintOutcome::Done << QString() << 0;
     QTest::newRow("printer not accepting jobs")
         << int(F::NotAccepting) << PrintOutcome::NotAccepting << QStringLiteral("out of paper") << 0;
+    QTest::newRow("busy server: each answer's body a second after its head")
+        << int(F::BodyLate) << PrintOutcome::Done << QString() << 360;
 }
 
 void TestIppClient::lookUp()
@@ -144,6 +146,8 @@ void TestIppClient::handOver_data()
     // The first job's number never reached the client, so it cannot cancel it.
     QTest::newRow("the answer to the first job lost") << int(F::CreateUnansweredOnce) << PrintOutcome::Done
                                                       << QString() << 2 << 1 << 0;
+    QTest::newRow("busy server: each answer's body a second after its head")
+        << int(F::BodyLate) << PrintOutcome::Done << QString() << 1 << 1 << 0;
 }
 
 void TestIppClient::handOver()

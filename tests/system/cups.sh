@@ -28,11 +28,11 @@
 #   render_page PDF PNG [DPI] the top-left 2100 x 1500 pixels of the page at
 #                             DPI (300 unless given), from the corner of the
 #                             printable area (the queues print to its edge)
-#   expect_print_error WHAT STARTED NAME   (with lib.sh) waits at most 15 s
-#                             from STARTED (date +%s.%N) for the program's
-#                             error box, keeps a screenshot error-NAME.png,
-#                             closes it with Enter and checks the program
-#                             goes on
+#   expect_print_error WHAT STARTED NAME   (with lib.sh) waits at most
+#                             PRINT_ERROR_BOUND seconds from STARTED
+#                             (date +%s.%N) for the program's error box,
+#                             keeps a screenshot error-NAME.png, closes it
+#                             with Enter and checks the program goes on
 #   expect_near PNG X Y "r g b" WHAT   fails unless a pixel within 2 of (X, Y)
 #                             has about that colour (edges are anti-aliased)
 #
@@ -41,6 +41,20 @@
 # instead of cups-pdf.conf: we add such a file with a name of our own and
 # remove it again, and the machine's own cups-pdf.conf stays as it was.
 # cupsd must run as root for the backend, which refuses to run otherwise.
+
+# The program gives up on the print server 5 s after the Print click at the
+# latest while it looks the printer up, 8 s after that while it hands the
+# page over, with a second's grace after each: its error box comes within
+# 15 s of the click being taken. The rest is a margin for the click's way
+# to the program and the box's way to the screen on a busy machine.
+PRINT_ERROR_BOUND=20
+
+# The clock in microseconds, and whether SECONDS have passed since START
+# (as in lib.sh, for use without it).
+if ! declare -F past >/dev/null; then
+    now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+    past() { (($(now_us) - $1 > $2 * 1000000)); }
+fi
 
 CUPS_DIR=""
 CUPS_PID=""
@@ -138,10 +152,11 @@ _run_cupsd() {
 }
 
 _wait_cupsd() {
-    local tries=0
+    local start
+    start="$(now_us)"
     until lpstat -r 2>/dev/null | grep -q 'is running'; do
         kill -0 "$CUPS_PID" 2>/dev/null || _cups_fail "cupsd did not start: $(cat "$CUPS_DIR/log/cupsd.out" "$CUPS_DIR/log/error_log" 2>/dev/null)"
-        ((++tries > 200)) && _cups_fail "cupsd does not answer on $CUPS_SERVER"
+        past "$start" 30 && _cups_fail "cupsd does not answer on $CUPS_SERVER"
         sleep 0.05
     done
 }
@@ -225,20 +240,22 @@ accept_jobs() {
 }
 
 wait_jobs() {
-    local seconds="$1" waited=0
+    local seconds="$1" start
+    start="$(now_us)"
     while [[ -n "$(lpstat -W not-completed -o 2>/dev/null)" ]]; do
-        ((waited++ >= seconds * 10)) && _cups_fail "print jobs still not completed after ${seconds}s: $(lpstat -W not-completed -o)"
+        past "$start" "$seconds" && _cups_fail "print jobs still not completed after ${seconds}s: $(lpstat -W not-completed -o)"
         sleep 0.1
     done
 }
 
 wait_new_pdf() {
-    local before="$1" seconds="$2" waited=0
+    local before="$1" seconds="$2" start
+    start="$(now_us)"
     # The file exists, empty, before the job completes: wait for the job.
     # A job held without its page (0 bytes) never prints: one whose maker
     # lost the server's answer and made another. The server drops it later.
     until [[ -z "$(lpstat -W not-completed -o 2>/dev/null | awk '$3 != 0')" && "$(pdf_count)" -gt "$before" ]]; do
-        ((waited++ >= seconds * 10)) && _cups_fail "no new page after ${seconds}s; jobs: $(lpstat -W all -o 2>&1)"
+        past "$start" "$seconds" && _cups_fail "no new page after ${seconds}s; jobs: $(lpstat -W all -o 2>&1)"
         sleep 0.1
     done
 }
@@ -276,8 +293,8 @@ expect_near() {
 expect_print_error() {
     local what="$1" started="$2" name="$3"
     until [[ -n "$(program_window 'Brenquist School')" ]]; do
-        awk -v s="$started" -v n="$(date +%s.%N)" 'BEGIN { exit !(n - s > 15) }' \
-            && _cups_fail "no error box within 15 s after $what"
+        awk -v s="$started" -v n="$(date +%s.%N)" -v l="$PRINT_ERROR_BOUND" 'BEGIN { exit !(n - s > l) }' \
+            && _cups_fail "no error box within $PRINT_ERROR_BOUND s after $what"
         sleep 0.1
     done
     local waited
@@ -285,9 +302,10 @@ expect_print_error() {
     screenshot "$ARTIFACTS/error-$name.png"
     echo "after $what: the error box in ${waited} s"
     key Return
-    local tries=0
+    local start
+    start="$(now_us)"
     while [[ -n "$(program_window 'Brenquist School')" ]]; do
-        ((++tries > 50)) && _cups_fail "the error box did not close with Enter"
+        past "$start" 15 && _cups_fail "the error box did not close with Enter"
         sleep 0.1
     done
     kill -0 "$PROGRAM_PID" 2>/dev/null || _cups_fail "the program ended after $what"

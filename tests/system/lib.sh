@@ -7,7 +7,9 @@
 #                            mutter in X11 mode, marco; none: no window
 #                            manager) and wait until it runs
 #   start_program PATH       run the program under its own D-Bus session; waits
-#                            for its main window; sets PROGRAM_PID
+#                            for its main window; sets PROGRAM_PID, and
+#                            PROGRAM_CHILD, the program's own process
+#   program_child PATH       the process under $PROGRAM_PID that runs PATH
 #   program_window NAME      X window id of the program's visible window whose
 #                            title contains NAME (empty when none)
 #   window_geometry ID       "x y w h" of a window's client area on screen
@@ -42,8 +44,19 @@
 #   fail MESSAGE             prints MESSAGE, a screenshot's path, and exits 1
 #
 # Screenshots are kept in $ARTIFACTS (a temporary folder unless set).
+#
+# Every wait is bounded by the clock (since START_US=$(now_us); past START_US
+# SECONDS), never by a count of tries, whose every try takes longer on a busy
+# machine. Where the program promises a time (an error box after a print),
+# the bound is that promise and a margin for the X server; where it promises
+# none (a window showing, a server starting), the bound is what a pupil would
+# still call working, well beyond an idle machine's fraction of a second.
 
 set -euo pipefail
+
+# The clock in microseconds, and whether SECONDS have passed since START.
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+past() { (($(now_us) - $1 > $2 * 1000000)); }
 
 ARTIFACTS="${ARTIFACTS:-$(mktemp -d /tmp/vodrin-system.XXXXXX)}"
 mkdir -p "$ARTIFACTS"
@@ -87,16 +100,16 @@ start_x() {
     Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -dpi 96 -nolisten tcp -ac 3>"$fdfile" \
         >"$ARTIFACTS/xvfb.log" 2>&1 &
     _pids+=($!)
-    local tries=0
+    local start
+    start="$(now_us)"
     # Xvfb writes the display number and a newline once it is ready.
     until grep -qE '^[0-9]+$' "$fdfile" 2>/dev/null; do
-        ((++tries > 200)) && fail "Xvfb did not start (see $ARTIFACTS/xvfb.log)"
+        past "$start" 30 && fail "Xvfb did not start (see $ARTIFACTS/xvfb.log)"
         sleep 0.05
     done
     export DISPLAY=":$(tr -d '\n' <"$fdfile")"
-    tries=0
     until xdpyinfo >/dev/null 2>&1; do
-        ((++tries > 200)) && fail "X server $DISPLAY does not answer"
+        past "$start" 30 && fail "X server $DISPLAY does not answer"
         sleep 0.05
     done
 }
@@ -186,10 +199,11 @@ _start_wm_once() {
         ;;
     *) fail "no window manager named $WM" ;;
     esac
-    local wm_pid="${_pids[-1]}" tries=0
+    local wm_pid="${_pids[-1]}" start
+    start="$(now_us)"
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         kill -0 "$wm_pid" 2>/dev/null || return 1
-        ((++tries > 600)) && fail "$WM did not start (see $ARTIFACTS/wm.log)"
+        past "$start" 60 && fail "$WM did not start (see $ARTIFACTS/wm.log)"
         sleep 0.05
     done
 }
@@ -239,9 +253,10 @@ wm_functions() {
 }
 
 wait_window() {
-    local tries=0 id=""
+    local start id=""
+    start="$(now_us)"
     until id="$(program_window "$1")" && [[ -n "$id" ]]; do
-        ((++tries > 100)) && fail "no window '$1'"
+        past "$start" 30 && fail "no window '$1'"
         sleep 0.1
     done
     # Let the window manager frame it.
@@ -275,21 +290,33 @@ start_program() {
     dbus-run-session -- "$program" >"$ARTIFACTS/program.log" 2>&1 &
     PROGRAM_PID=$!
     _pids+=("$PROGRAM_PID")
-    # The program is a child of dbus-run-session; find it to search its windows.
-    local tries=0 child=""
-    while [[ -z "$child" ]]; do
-        child="$(pgrep -P "$PROGRAM_PID" -f "$(basename "$program")" || true)"
-        ((++tries > 200)) && fail "the program did not start (see $ARTIFACTS/program.log)"
-        [[ -z "$child" ]] && sleep 0.05
-    done
-    PROGRAM_CHILD="$child"
-    tries=0
+    local start
+    start="$(now_us)"
+    PROGRAM_CHILD="$(program_child "$program")" || exit 1
     until [[ -n "$(xdotool search --all --onlyvisible --pid "$PROGRAM_CHILD" --name 'Vodrin Simulator' 2>/dev/null)" ]]; do
-        ((++tries > 400)) && fail "the main window did not appear"
+        kill -0 "$PROGRAM_CHILD" 2>/dev/null || fail "the program ended before its main window appeared (see $ARTIFACTS/program.log)"
+        past "$start" 60 && fail "the main window did not appear within 60 s"
         sleep 0.05
     done
     # Let the first paint land.
     sleep 0.5
+}
+
+# The program's own process under dbus-run-session ($PROGRAM_PID), to
+# search its windows: the child that runs PATH itself, not the D-Bus daemon,
+# whose command line names the program too until it has started.
+program_child() {
+    local exe start pid
+    exe="$(readlink -f "$1")"
+    start="$(now_us)"
+    while :; do
+        for pid in $(pgrep -P "$PROGRAM_PID" || true); do
+            [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == "$exe" ]] && { echo "$pid"; return; }
+        done
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended at its start (see $ARTIFACTS/program.log)"
+        past "$start" 30 && fail "the program did not start (see $ARTIFACTS/program.log)"
+        sleep 0.05
+    done
 }
 
 program_window() {
@@ -327,9 +354,10 @@ key() {
 }
 
 wait_exit() {
-    local seconds="$1" waited=0
+    local seconds="$1" start
+    start="$(now_us)"
     while kill -0 "$PROGRAM_PID" 2>/dev/null; do
-        ((waited++ >= seconds * 20)) && { echo timeout; return; }
+        past "$start" "$seconds" && { echo timeout; return; }
         sleep 0.05
     done
     local status=0
@@ -339,16 +367,17 @@ wait_exit() {
 
 answer_error_box() {
     # The error box has the program's title as its caption.
-    local tries=0
+    local start
+    start="$(now_us)"
     until [[ -n "$(program_window 'Brenquist School')" ]]; do
-        ((++tries > 100)) && fail "no error box after $1"
+        past "$start" 30 && fail "no error box after $1"
         sleep 0.1
     done
     screenshot "$ARTIFACTS/error-$2.png"
     key Return
-    tries=0
+    start="$(now_us)"
     while [[ -n "$(program_window 'Brenquist School')" ]]; do
-        ((++tries > 50)) && fail "the error box did not close with Enter"
+        past "$start" 15 && fail "the error box did not close with Enter"
         sleep 0.1
     done
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended after $1"

@@ -15,8 +15,8 @@ server="$CUPS_SERVER"
 relay="$CUPS_DIR/relay.sock"
 python3 "$here/answerlost.py" "$relay" "$server" "$ARTIFACTS/relay.log" &
 _pids+=($!)
-for _ in $(seq 100); do
-    [[ -S "$relay" ]] && break
+start="$(now_us)"
+until [[ -S "$relay" ]] || past "$start" 30; do
     sleep 0.05
 done
 [[ -S "$relay" ]] || fail "the relay did not start"

@@ -87,8 +87,9 @@ until (($(spooled) > documents)); do
 done
 kill_cupsd
 sleep 1
-for _ in $(seq 140); do
-    [[ -n "$(program_window 'Brenquist School')" ]] && break
+# The error box comes within the program's bound, if at all.
+until [[ -n "$(program_window 'Brenquist School')" ]]; do
+    awk -v s="$started" -v n="$(date +%s.%N)" -v l="$PRINT_ERROR_BOUND" 'BEGIN { exit !(n - s > l) }' && break
     sleep 0.1
 done
 if [[ -n "$(program_window 'Brenquist School')" ]]; then

@@ -82,11 +82,7 @@ env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$WL" \
     dbus-run-session -- "$1" >"$ARTIFACTS/program.log" 2>&1 &
 PROGRAM_PID=$!
 _pids+=("$PROGRAM_PID")
-tries=0
-until PROGRAM_CHILD="$(pgrep -P "$PROGRAM_PID" -f "$(basename "$1")")"; do
-    ((++tries > 200)) && fail "the program did not start (see $ARTIFACTS/program.log)"
-    sleep 0.05
-done
+PROGRAM_CHILD="$(program_child "$1")" || exit 1
 wait_wl_window 'Vodrin Simulator' >/dev/null
 wait_wl_window 'Graph Form' >/dev/null
 [[ "$(wl_windows | awk -F'|' '$2 ~ /Vodrin Simulator/ { print $3 }')" == org.brenquist.vodrin ]] ||

@@ -28,6 +28,7 @@
     F(httpAssembleURIf)                                                                                        \
     F(httpClose)                                                                                               \
     F(httpConnect2)                                                                                            \
+    F(httpGetFd)                                                                                               \
     F(httpSetTimeout)                                                                                          \
     F(ippAddInteger)                                                                                           \
     F(ippAddString)                                                                                            \

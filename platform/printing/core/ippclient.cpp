@@ -3,9 +3,15 @@
 #include "cupsclient.h"
 #include "printmessages.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -28,8 +34,8 @@ bool connectionFailed()
     return status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
 }
 
-// libcups asks this whenever the server has kept it waiting for a moment:
-// it waits on only while the program has not given up.
+// libcups asks this whenever the server has kept it waiting for the
+// connection's time-out: it waits on only while the program has not given up.
 int keepWaiting(http_t*, void* stop)
 {
     return !static_cast<const std::atomic<bool>*>(stop)->load();
@@ -37,23 +43,58 @@ int keepWaiting(http_t*, void* stop)
 
 // A connection of the worker's own, every wait on it bounded by `stop`;
 // libcups's default connection would wait 60 s at each step.
+//
+// libcups waits for the rest of an answer whose head has come (a busy
+// server sends the body a moment later) only as long as the connection's
+// time-out, without asking keepWaiting: that time-out is the whole bound
+// the program promises, so a slow answer within it is read. The program's
+// giving up reaches the worker at once all the same: a watch shuts the
+// socket down when `stop` is set, which ends any wait on it. libcups opens
+// a new socket where the server closed the old one, so the worker says
+// which socket to watch before each request (watch()); the watch holds a
+// duplicate of it, and so never touches a socket that is not the
+// connection's. A socket libcups opens again within a request, after the
+// watch shut the last one, is asked about only at its time-out: the wait
+// has given up on the worker by then, and the worker makes no further
+// request once told to stop.
 class Connection {
 public:
-    Connection(const std::atomic<bool>& stop, std::chrono::milliseconds connectBound)
+    Connection(const std::atomic<bool>& stop, std::chrono::milliseconds bound)
     {
         const CupsClient& cups = cupsClient();
         m_http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
-                                   int(connectBound.count()), nullptr);
+                                   int(bound.count()), nullptr);
         if (!m_http) {
             // libcups's own error here names a system call, not the trouble.
             m_failure = std::string("no connection to ") + cups.cupsServer();
             return;
         }
-        cups.httpSetTimeout(m_http, 0.2, keepWaiting, const_cast<std::atomic<bool>*>(&stop));
+        cups.httpSetTimeout(m_http, std::chrono::duration<double>(bound).count(), keepWaiting,
+                            const_cast<std::atomic<bool>*>(&stop));
+        watch();
+        m_watch = std::thread([this, &stop] {
+            std::unique_lock lock(m_mutex);
+            while (!m_closing) {
+                if (stop && !m_shut && m_socket >= 0) {
+                    ::shutdown(m_socket, SHUT_RDWR);
+                    m_shut = true;
+                }
+                m_wake.wait_for(lock, std::chrono::milliseconds(20));
+            }
+        });
     }
     ~Connection()
     {
         const CupsClient& cups = cupsClient();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closing = true;
+        }
+        m_wake.notify_all();
+        if (m_watch.joinable())
+            m_watch.join();
+        if (m_socket >= 0)
+            ::close(m_socket);
         if (m_http)
             cups.httpClose(m_http);
     }
@@ -63,9 +104,25 @@ public:
     http_t* http() const { return m_http; }
     const std::string& failure() const { return m_failure; }
 
+    // The socket the next request goes out on is the one to shut down.
+    void watch()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_socket >= 0)
+            ::close(m_socket);
+        m_socket = ::dup(cupsClient().httpGetFd(m_http));
+        m_shut = false;
+    }
+
 private:
     http_t* m_http = nullptr;
     std::string m_failure;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    int m_socket = -1;      // under m_mutex
+    bool m_shut = false;    // under m_mutex
+    bool m_closing = false; // under m_mutex
+    std::thread m_watch;
 };
 
 int dotsPerInch(int resolution, ipp_res_t units)
@@ -166,6 +223,13 @@ bool handOverOnce(const std::atomic<bool>& stop, const PrinterDescription& print
         failed();
         return !stop && connectionFailed();
     }
+    // Given up on meanwhile: the page goes nowhere (a job without a page
+    // never prints), as the pupil is told.
+    if (stop) {
+        answer = {PrintOutcome::NotAnswering, {}};
+        return false;
+    }
+    server.watch();
     http_status_t status = cups.cupsStartDocument(http, name, job, nullptr, CUPS_FORMAT_PDF, 1);
     if (status == HTTP_STATUS_CONTINUE)
         status = cups.cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size()));
@@ -177,13 +241,20 @@ bool handOverOnce(const std::atomic<bool>& stop, const PrinterDescription& print
     sent = cups.cupsFinishDocument(http, name) <= IPP_STATUS_OK_CONFLICTING && sent;
     if (!sent) {
         failed();
-        if (!stop)
+        if (!stop) {
+            server.watch();
             cups.cupsCancelJob2(http, name, job, 0);
+        }
         return !stop && pageUnsent;
     }
     // A server that went away just after taking the page may have lost it,
     // and libcups may take a connection closed at the page for an answer:
     // the page counts as printed only once the server says it has it.
+    if (stop) {
+        answer = {PrintOutcome::NotAnswering, {}};
+        return false;
+    }
+    server.watch();
     const JobState state = askForJob(http, printer.uri, job);
     if (state == JobState::WithPage) {
         answer = {PrintOutcome::Done, {}};
@@ -195,6 +266,7 @@ bool handOverOnce(const std::atomic<bool>& stop, const PrinterDescription& print
     }
     if (state == JobState::WithoutPage) {
         answer = {PrintOutcome::NotHandedOver, "the print server has the job but not its page"};
+        server.watch();
         cups.cupsCancelJob2(http, name, job, 0);
         return true;
     }
@@ -224,6 +296,8 @@ PrinterLookUp IppClient::lookUp(const std::atomic<bool>& stop, std::chrono::mill
     if (!dest) {
         // libcups says "no default destination" also when the server went
         // away meanwhile: ask the server itself.
+        if (!stop)
+            server.watch();
         ipp_t* response = stop ? nullptr
                                : cups.cupsDoRequest(server.http(), cups.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
         const ipp_status_t status = cups.cupsLastError();
@@ -257,6 +331,7 @@ PrinterLookUp IppClient::lookUp(const std::atomic<bool>& stop, std::chrono::mill
                                          "printer-resolution-default", "media-col-default", "media-default"};
     cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
                        nullptr, wanted);
+    server.watch();
     ipp_t* response = cups.cupsDoRequest(server.http(), request, "/");
     if (!response || cups.cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
         cups.ippDelete(response);
