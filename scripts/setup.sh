@@ -11,6 +11,8 @@
 #   --web       also what the browser's build needs (scripts/web.sh)
 #   --program   builds the program alone, without the tests and benchmarks
 #               (scripts/run.sh): three quarters of the build's time are theirs
+#   --packages-only   installs and builds nothing (scripts/test.sh installs
+#               the Windows and browser packages so while its tests run)
 #
 # With --windows or --web it builds only what those builds take from this
 # one: the tools that render the pictures and the icon, and the program,
@@ -83,8 +85,10 @@ web_packages=(
   emscripten dpkg-dev chromium python3-websocket poppler-utils
 )
 targets=()
+build_too=1
 for option in "$@"; do
   case $option in
+    --packages-only) build_too="" ;;
     --tests) packages+=("${test_packages[@]}" "${package_packages[@]}") ;;
     --package) packages+=("${package_packages[@]}") ;;
     --program) targets=(--target vodrin) ;;
@@ -96,7 +100,7 @@ for option in "$@"; do
       packages+=("${web_packages[@]}")
       targets=(--target render_drawings rendericon vodrin)
       ;;
-    *) echo "setup: unknown option $option (--tests, --package, --windows, --web, --program)" >&2; exit 2 ;;
+    *) echo "setup: unknown option $option (--tests, --package, --windows, --web, --program, --packages-only)" >&2; exit 2 ;;
   esac
 done
 
@@ -115,6 +119,8 @@ if ((${#missing[@]})); then
   # lock for a while: wait for it rather than fail.
   $sudo apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=900 "${missing[@]}"
 fi
+
+[[ -n $build_too ]] || exit 0
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
   ${VODRIN_WERROR:+-DVODRIN_WERROR="$VODRIN_WERROR"} >/dev/null

@@ -24,7 +24,7 @@ ahead_log="${BUILD_DIR:-$here/build}/qt-ahead.log"
 # Their packages are installed first, so that apt is done with before the
 # Linux tests install the program's own package.
 (
-  nice -n 19 bash "$here/scripts/setup.sh" --windows && nice -n 19 bash "$here/scripts/setup.sh" --web &&
+  nice -n 19 bash "$here/scripts/setup.sh" --windows --web --packages-only &&
     nice -n 19 bash "$here/scripts/windows-qt.sh" && nice -n 19 bash "$here/scripts/web-qt.sh"
 ) >"$ahead_log" 2>&1 &
 ahead=$!
