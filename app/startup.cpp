@@ -21,6 +21,7 @@
 #include "desktop.h"
 #include "errorreport.h"
 #include "fonts.h"
+#include "onecopy.h"
 #include "windowplacement.h"
 
 #include <QApplication>
@@ -29,6 +30,33 @@
 #include <QStyleFactory>
 
 using namespace Forms;
+
+bool claimOneCopy()
+{
+    return OneCopy::claim({bringProgramForward, endProgramOnRequest});
+}
+
+QWidget* bringProgramForward()
+{
+    if (!Forms::Display)
+        return nullptr;
+    Forms::showMainWindow();
+    // A dialog holds the other windows still until it is answered: it stays
+    // in front of them, with the keyboard. Only raised, never shown anew:
+    // hiding a modal dialog would end it.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+        return modal;
+    }
+    return Forms::Display;
+}
+
+void endProgramOnRequest()
+{
+    if (Forms::Display)
+        Forms::Display->BitBtn1Click(nullptr);
+}
 
 void prepareApplication(QApplication& app)
 {
