@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The Windows program started again under Wine while it runs, with no window
+# manager (Wine draws Windows' own frames), as a pupil does who has lost
+# sight of it: the later start ends at once with status 0 and shows no
+# window; the running copy's main window comes in front of the chart window,
+# which the pupil clicked last, and takes the keyboard; the chart window
+# stays where it was. Exit then ends the running copy with status 0.
+#   test_wine_second_start.sh VODRIN_EXE
+source "$(dirname "$0")/winelib.sh"
+
+start_x
+start_wine_prefix
+start_windows_program "$1"
+
+main="$(program_window 'Vodrin Simulator')"
+chart="$(program_window 'Graph Form')"
+[[ -n "$main" && -n "$chart" ]] || fail "the main and chart windows are not on screen"
+hex() { printf '0x%x' "$1"; }
+# Of the main and chart windows, the one in front (xwininfo lists the root's
+# children from the top of the stack down).
+in_front() {
+    xwininfo -root -children | awk '/^ +0x/ {print $1}' | grep -ix -e "$(hex "$main")" -e "$(hex "$chart")" | head -n1
+}
+
+# A click on the chart window's silver, right of the main window, brings it
+# in front with the keyboard.
+click 600 360
+sleep 0.5
+[[ "$(in_front)" == "$(hex "$chart")" ]] || fail "a click did not bring the chart window in front"
+chart_at="$(window_geometry "$chart")"
+
+xev -root -event substructure >"$ARTIFACTS/maps.log" 2>&1 &
+watcher=$!
+_pids+=("$watcher")
+sleep 0.5
+started=$(date +%s%N)
+status=0
+timeout 30 "$(wine_program)" "$1" >"$ARTIFACTS/second.log" 2>&1 || status=$?
+took=$((($(date +%s%N) - started) / 1000000))
+sleep 1
+kill "$watcher"
+[[ "$status" == 0 ]] || fail "the later start ended with status $status"
+# Wine takes a second or two to start any program.
+((took < 10000)) || fail "the later start took $took ms to end"
+# A window mapped meanwhile and gone once the later start has ended was the
+# later start's.
+for id in $(awk '/^MapNotify/ {getline; sub(/.*window /, ""); sub(/,.*/, ""); print}' "$ARTIFACTS/maps.log"); do
+    xwininfo -id "$id" >/dev/null 2>&1 || fail "a window was shown and went again ($id)"
+done
+[[ "$(in_front)" == "$(hex "$main")" ]] || fail "the main window is not in front of the chart window"
+[[ "$(hex "$(xdotool getwindowfocus)")" == "$(hex "$main")" ]] || fail "the main window does not have the keyboard"
+[[ "$(window_geometry "$chart")" == "$chart_at" ]] || fail "the chart window moved"
+[[ -n "$(program_window 'Graph Form')" ]] || fail "the chart window went off screen"
+
+# Exit (365, 8, 99 x 41 in the client area).
+read -r x y w h <<<"$(window_geometry "$main")"
+border=$(((w - 569) / 2))
+click $((x + border + 414)) $((y + h - border - 323 + 28))
+status="$(wait_exit 20)"
+[[ "$status" == "0" ]] || fail "Exit ended the program with status '$status'"
+echo "PASS: under Wine: a later start ended with status 0 in $took ms, the running copy's main window in front"
