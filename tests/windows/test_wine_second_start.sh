@@ -3,7 +3,7 @@
 # manager (Wine draws Windows' own frames), as a pupil does who has lost
 # sight of it: the later start ends at once with status 0 and shows no
 # window; the running copy's main window comes in front of the chart window,
-# which the pupil clicked last, and takes the keyboard; the chart window
+# which the pupil brought forward last, and takes the keyboard; the chart window
 # stays where it was. Exit then ends the running copy with status 0.
 #   test_wine_second_start.sh VODRIN_EXE
 source "$(dirname "$0")/winelib.sh"
@@ -22,12 +22,24 @@ in_front() {
     xwininfo -root -children | awk '/^ +0x/ {print $1}' | grep -ix -e "$(hex "$main")" -e "$(hex "$chart")" | head -n1
 }
 
-# A click on the chart window's silver, right of the main window, brings it
-# in front with the keyboard.
-click 600 360
+# The main window's client area, Wine's frame around it.
+read -r x y w h <<<"$(window_geometry "$main")"
+border=$(((w - 569) / 2))
+cx=$((x + border))
+cy=$((y + h - border - 323))
+# Chart (466, 8, 100 x 41) brings the chart window in front with the keyboard.
+click $((cx + 516)) $((cy + 28))
 sleep 0.5
 [[ "$(in_front)" == "$(hex "$chart")" ]] || fail "a click did not bring the chart window in front"
 chart_at="$(window_geometry "$chart")"
+# A point of each caption: the main window's middle, and the chart window's
+# right of the main window, where it shows also behind it. The active
+# window's caption colour is the chart window's now.
+main_caption="$((x + w / 2)) $((y + border + (h - 323 - 2 * border) / 2))"
+read -r chx chy chw _ <<<"$chart_at"
+chart_caption="$((chx + chw - 40)) $((chy + border + (h - 323 - 2 * border) / 2))"
+screenshot "$ARTIFACTS/before.png"
+active="$(pixel "$ARTIFACTS/before.png" $chart_caption)"
 
 xev -root -event substructure >"$ARTIFACTS/maps.log" 2>&1 &
 watcher=$!
@@ -48,14 +60,20 @@ for id in $(awk '/^MapNotify/ {getline; sub(/.*window /, ""); sub(/,.*/, ""); pr
     xwininfo -id "$id" >/dev/null 2>&1 || fail "a window was shown and went again ($id)"
 done
 [[ "$(in_front)" == "$(hex "$main")" ]] || fail "the main window is not in front of the chart window"
-[[ "$(hex "$(xdotool getwindowfocus)")" == "$(hex "$main")" ]] || fail "the main window does not have the keyboard"
+# The keyboard is the main window's: Windows draws the caption of the window
+# that has it in the active colour, the chart window's before.
+# (Wine, with no window manager, gives the X server's keyboard focus to no
+# window: keys go to the window Windows has active.)
+screenshot "$ARTIFACTS/after.png"
+[[ "$(pixel "$ARTIFACTS/after.png" $main_caption)" == "$active" ]] ||
+    fail "the main window's caption is not in the active colour: it does not have the keyboard"
+[[ "$(pixel "$ARTIFACTS/after.png" $chart_caption)" != "$active" ]] ||
+    fail "the chart window's caption is still in the active colour"
 [[ "$(window_geometry "$chart")" == "$chart_at" ]] || fail "the chart window moved"
 [[ -n "$(program_window 'Graph Form')" ]] || fail "the chart window went off screen"
 
 # Exit (365, 8, 99 x 41 in the client area).
-read -r x y w h <<<"$(window_geometry "$main")"
-border=$(((w - 569) / 2))
-click $((x + border + 414)) $((y + h - border - 323 + 28))
+click $((cx + 414)) $((cy + 28))
 status="$(wait_exit 20)"
 [[ "$status" == "0" ]] || fail "Exit ended the program with status '$status'"
 echo "PASS: under Wine: a later start ended with status 0 in $took ms, the running copy's main window in front"
