@@ -38,7 +38,8 @@ bool claimOneCopy()
 
 QWidget* bringProgramForward()
 {
-    if (!Forms::Display)
+    // Once the program is ending, nothing comes back.
+    if (!Forms::Display || endRequested())
         return nullptr;
     Forms::showMainWindow();
     // A dialog holds the other windows still until it is answered: it stays
@@ -148,5 +149,8 @@ int runProgram(QApplication& app)
     // In front and with the keyboard, also where no window manager hands
     // the keyboard to a window that appears.
     Forms::Display->activateWindow();
-    return app.exec();
+    const int status = app.exec();
+    // Ending: a start from now on is a copy of its own.
+    OneCopy::release();
+    return status;
 }

@@ -207,6 +207,8 @@ void TestProgram::requestToCloseEndsAsExit()
     }
     QVERIFY(endRequested());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // A later start meanwhile brings nothing back.
+    QCOMPARE(bringProgramForward(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }

@@ -28,7 +28,7 @@ namespace OneCopy {
 
 struct Requests {
     // Brings the program's windows forward; returns the one that is to have
-    // the keyboard.
+    // the keyboard, or none once the program is ending.
     std::function<QWidget*()> comeForward;
     // Ends the program the way the program's own way out does (Windows).
     std::function<void()> close;
@@ -40,5 +40,11 @@ struct Requests {
 // another copy runs in this session and has been asked to come forward;
 // the caller ends at once.
 bool claim(Requests requests);
+
+// Call once the event loop has ended: from then on a start is a copy of its
+// own, not one asking this ending copy to come forward. (A later start that
+// finds a copy that does not come forward waits for it to go, up to some
+// seconds, and takes its place.)
+void release();
 
 } // namespace OneCopy

@@ -28,8 +28,13 @@ constexpr wchar_t WindowClass[] = L"Vodrin.Running";
 constexpr int FindWaitMs = 5000;
 // How long a later start waits for the running copy to come forward.
 constexpr UINT AnswerWaitMs = 2000;
+// How long a later start waits for a copy that is ending to be gone.
+constexpr ULONGLONG EndingWaitMs = 10000;
 
 OneCopy::Requests requests;
+// The first copy's, while it is the session's copy.
+HANDLE sessionMutex = nullptr;
+HWND messageWindow = nullptr;
 
 // The request to come forward, the same number in every program that asks for it.
 UINT comeForwardMessage()
@@ -42,10 +47,9 @@ LRESULT CALLBACK answer(HWND window, UINT message, WPARAM w, LPARAM l)
 {
     if (message != 0 && message == comeForwardMessage()) {
         // At once, while the later start waits: the foreground is the
-        // running copy's only until the later start ends.
-        if (requests.comeForward)
-            requests.comeForward();
-        return 1;
+        // running copy's only until the later start ends. Nothing comes
+        // forward once the copy is ending.
+        return requests.comeForward && requests.comeForward() ? 1 : 0;
     }
     if (message == WM_CLOSE) {
         // Ended in the event loop, once this message is answered: the
@@ -74,7 +78,10 @@ void holdComputerMutex()
     LocalFree(attributes.lpSecurityDescriptor);
 }
 
-void askRunningCopy()
+// True when the running copy answered that it comes forward; false when
+// none was found in time, or it did not answer or said no (it is ending, or
+// hangs).
+bool askRunningCopy()
 {
     for (int waited = 0; waited < FindWaitMs; waited += 50) {
         if (const HWND running = FindWindowExW(HWND_MESSAGE, nullptr, WindowClass, nullptr)) {
@@ -82,11 +89,24 @@ void askRunningCopy()
             GetWindowThreadProcessId(running, &process);
             AllowSetForegroundWindow(process);
             DWORD_PTR result = 0;
-            SendMessageTimeoutW(running, comeForwardMessage(), 0, 0, SMTO_ABORTIFHUNG, AnswerWaitMs, &result);
-            return;
+            return SendMessageTimeoutW(running, comeForwardMessage(), 0, 0, SMTO_ABORTIFHUNG, AnswerWaitMs, &result) &&
+                   result == 1;
         }
         Sleep(50);
     }
+    return false;
+}
+
+// True when this start is the session's copy: it holds the session's mutex.
+bool takeSessionMutex()
+{
+    sessionMutex = CreateMutexW(nullptr, FALSE, SessionMutex);
+    if (sessionMutex && GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(sessionMutex);
+        sessionMutex = nullptr;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -95,12 +115,13 @@ namespace OneCopy {
 
 bool claim(Requests given)
 {
-    // Kept open for the program's life.
-    const HANDLE session = CreateMutexW(nullptr, FALSE, SessionMutex);
-    if (session && GetLastError() == ERROR_ALREADY_EXISTS) {
-        CloseHandle(session);
-        askRunningCopy();
-        return false;
+    // A copy that does not come forward is ending (or hangs): this start
+    // takes its place once it has gone.
+    const ULONGLONG deadline = GetTickCount64() + EndingWaitMs;
+    for (bool asked = false; !takeSessionMutex(); asked = true) {
+        if ((!asked && askRunningCopy()) || GetTickCount64() >= deadline)
+            return false;
+        Sleep(100);
     }
     holdComputerMutex();
     requests = std::move(given);
@@ -109,8 +130,21 @@ bool claim(Requests given)
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = WindowClass;
     RegisterClassW(&windowClass);
-    CreateWindowExW(0, WindowClass, L"Vodrin", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr);
+    messageWindow =
+        CreateWindowExW(0, WindowClass, L"Vodrin", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr);
     return true;
+}
+
+void release()
+{
+    // The computer's mutex stays until the program has ended: an installer
+    // waits for that, since the program's file is in use until then.
+    if (messageWindow)
+        DestroyWindow(messageWindow);
+    if (sessionMutex)
+        CloseHandle(sessionMutex);
+    messageWindow = nullptr;
+    sessionMutex = nullptr;
 }
 
 } // namespace OneCopy

@@ -9,4 +9,6 @@ bool claim(Requests)
     return true;
 }
 
+void release() {}
+
 } // namespace OneCopy

@@ -29,13 +29,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
 // How long a later start waits for the running copy's answer: a copy busy
 // for longer has still been asked, and comes forward when it gets to it.
 constexpr int AnswerWaitMs = 2000;
+// How long a later start waits for a copy that is ending to be gone.
+constexpr int EndingWaitMs = 10000;
 
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
@@ -94,7 +98,7 @@ public:
     Copy& operator=(const Copy&) = delete;
 
     // True when this start takes the selection; false when another copy
-    // holds it and has been asked to come forward.
+    // holds it and has answered that it comes forward.
     bool claim()
     {
         m_window = xcb_generate_id(m_c);
@@ -104,26 +108,43 @@ public:
         m_selection = atom(m_c, selectionName());
         m_comeForward = atom(m_c, "_VODRIN_COME_FORWARD");
         const xcb_timestamp_t now = serverTime();
+        // A copy that does not come forward is ending (or hangs): this
+        // start takes its place once it has gone.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(EndingWaitMs);
+        for (bool asked = false;; asked = true) {
+            const std::optional<bool> taken = take(now);
+            if (!taken)
+                return true; // the server does not answer: nothing to keep one copy by
+            if (*taken) {
+                listen();
+                return true;
+            }
+            if ((!asked && askOwner(now)) || std::chrono::steady_clock::now() >= deadline) {
+                endStartupFeedback();
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
 
+private:
+    // Takes the selection where nobody owns it: true when taken, false
+    // when another copy owns it, nothing when the server does not answer.
+    std::optional<bool> take(xcb_timestamp_t now)
+    {
         xcb_grab_server(m_c);
         const Reply<xcb_get_selection_owner_reply_t> owner(
             xcb_get_selection_owner_reply(m_c, xcb_get_selection_owner(m_c, m_selection), nullptr));
-        const bool first = owner && owner->owner == XCB_WINDOW_NONE;
-        if (first)
+        const bool free = owner && owner->owner == XCB_WINDOW_NONE;
+        if (free)
             xcb_set_selection_owner(m_c, m_window, m_selection, now);
         xcb_ungrab_server(m_c);
         xcb_flush(m_c);
         if (!owner)
-            return true; // the server does not answer: nothing to keep one copy by
-        if (first) {
-            listen();
-            return true;
-        }
-        askOwner(now);
-        return false;
+            return std::nullopt;
+        return free;
     }
 
-private:
     // The server's time now (the time of a change to the window's own
     // property), which taking a selection must name.
     xcb_timestamp_t serverTime()
@@ -135,14 +156,15 @@ private:
         return event ? reinterpret_cast<xcb_property_notify_event_t*>(event.get())->time : XCB_CURRENT_TIME;
     }
 
-    void askOwner(xcb_timestamp_t now)
+    // True when the owner answered that it comes forward; false when it
+    // did not answer in time, or said "none" (it is ending, or has gone).
+    bool askOwner(xcb_timestamp_t now)
     {
         xcb_convert_selection(m_c, m_window, m_selection, m_comeForward, m_comeForward, now);
         xcb_flush(m_c);
-        // The answer, or the server's "none" should the owner have gone.
-        waitFor(m_c, std::chrono::steady_clock::now() + std::chrono::milliseconds(AnswerWaitMs),
-                [](xcb_generic_event_t* e) { return (e->response_type & 0x7f) == XCB_SELECTION_NOTIFY; });
-        endStartupFeedback();
+        const auto notify = waitFor(m_c, std::chrono::steady_clock::now() + std::chrono::milliseconds(AnswerWaitMs),
+                                    [](xcb_generic_event_t* e) { return (e->response_type & 0x7f) == XCB_SELECTION_NOTIFY; });
+        return notify && reinterpret_cast<xcb_selection_notify_event_t*>(notify.get())->property != XCB_ATOM_NONE;
     }
 
     // A desktop that started this copy shows that it is starting (a busy
@@ -190,24 +212,24 @@ private:
 
     void answer(const xcb_selection_request_event_t& request)
     {
-        const bool known = request.selection == m_selection && request.target == m_comeForward &&
+        const bool asked = request.selection == m_selection && request.target == m_comeForward &&
                            request.property != XCB_ATOM_NONE;
+        QWidget* const forward = asked && m_requests.comeForward ? m_requests.comeForward() : nullptr;
         xcb_selection_notify_event_t notify{};
         notify.response_type = XCB_SELECTION_NOTIFY;
         notify.time = request.time;
         notify.requestor = request.requestor;
         notify.selection = request.selection;
         notify.target = request.target;
-        notify.property = known ? request.property : xcb_atom_t(XCB_ATOM_NONE);
-        if (known) {
+        notify.property = forward ? request.property : xcb_atom_t(XCB_ATOM_NONE);
+        if (forward) {
             const uint32_t pid = uint32_t(getpid());
             xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, XCB_ATOM_INTEGER, 32,
                                 1, &pid);
         }
         xcb_send_event(m_c, false, request.requestor, 0, reinterpret_cast<const char*>(&notify));
         xcb_flush(m_c);
-        if (known && m_requests.comeForward)
-            giveKeyboard(m_requests.comeForward(), request.time);
+        giveKeyboard(forward, request.time);
     }
 
     // Qt asks for the keyboard with the time of the last event it saw. A
@@ -251,6 +273,9 @@ private:
     QSocketNotifier* m_notifier = nullptr;
 };
 
+// The first copy's, while it holds the selection.
+Copy* held = nullptr;
+
 } // namespace
 
 namespace OneCopy {
@@ -271,13 +296,19 @@ bool claim(Requests requests)
         xcb_screen_next(&roots);
     auto* copy = new Copy(c, roots.data->root, std::move(requests));
     if (copy->claim()) {
-        // Kept for the program's life: the selection is held while its
-        // connection is open.
+        // The selection is held while its connection is open.
         copy->setParent(qApp);
+        held = copy;
         return true;
     }
     delete copy;
     return false;
+}
+
+void release()
+{
+    delete held;
+    held = nullptr;
 }
 
 } // namespace OneCopy

@@ -7,8 +7,8 @@
 # with the keyboard, when it stood behind another program's window that the
 # pupil clicked last, behind the chart window, and when it was minimised
 # (where the window manager minimises it); a dialog left open comes in front
-# of it, with the keyboard; the chart window stays where it was. Once the
-# copy has ended by Exit, the next start is a copy of its own again.
+# of it, with the keyboard; the chart window stays where it was. A start
+# at Exit, while the copy ends, is a copy of its own again.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 program="$1"
@@ -136,12 +136,14 @@ else
     echo "ok: $WM did not minimise the main window"
 fi
 
-# The running copy goes on as before: Exit ends it; the next start is a copy
-# of its own.
+# The running copy goes on as before: Exit ends it, and a start at once,
+# while it ends, is a copy of its own.
 read -r x y _ _ <<<"$(window_geometry "$main")"
+ending="$PROGRAM_PID"
 click $((x + 414)) $((y + 28))
-status="$(wait_exit 10)"
-[[ "$status" == 0 ]] || fail "Exit ended the program with status '$status'"
 start_program "$program"
-[[ -n "$(program_window 'Vodrin Simulator')" ]] || fail "the start after Exit showed no main window"
+[[ -n "$(program_window 'Vodrin Simulator')" ]] || fail "the start at Exit showed no main window"
+status=0
+wait "$ending" || status=$?
+[[ "$status" == 0 ]] || fail "Exit ended the program with status '$status'"
 echo "PASS: a later start brings the running copy forward and ends ($WM)"

@@ -4,7 +4,8 @@
 # sight of it: the later start ends at once with status 0 and shows no
 # window; the running copy's main window comes in front of the chart window,
 # which the pupil brought forward last, and takes the keyboard; the chart window
-# stays where it was. Exit then ends the running copy with status 0.
+# stays where it was. Exit then ends the running copy with status 0, and a
+# start at once, while it ends, is a copy of its own.
 #   test_wine_second_start.sh VODRIN_EXE
 source "$(dirname "$0")/winelib.sh"
 
@@ -72,8 +73,18 @@ screenshot "$ARTIFACTS/after.png"
 [[ "$(window_geometry "$chart")" == "$chart_at" ]] || fail "the chart window moved"
 [[ -n "$(program_window 'Graph Form')" ]] || fail "the chart window went off screen"
 
-# Exit (365, 8, 99 x 41 in the client area).
+# Exit (365, 8, 99 x 41 in the client area) ends the running copy with
+# status 0; a start at once, while it ends, is a copy of its own.
 click $((cx + 414)) $((cy + 28))
+"$(wine_program)" "$1" >"$ARTIFACTS/third.log" 2>&1 &
+third=$!
+_pids+=("$third")
 status="$(wait_exit 20)"
 [[ "$status" == "0" ]] || fail "Exit ended the program with status '$status'"
-echo "PASS: under Wine: a later start ended with status 0 in $took ms, the running copy's main window in front"
+tries=0
+until [[ -n "$(program_window 'Vodrin Simulator')" ]]; do
+    kill -0 "$third" 2>/dev/null || fail "the start at Exit ended (see $ARTIFACTS/third.log)"
+    ((++tries > 300)) && fail "the start at Exit showed no main window"
+    sleep 0.1
+done
+echo "PASS: under Wine: a later start ended with status 0 in $took ms, the running copy's main window in front; a start at Exit is a copy of its own"
