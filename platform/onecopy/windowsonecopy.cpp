@@ -90,7 +90,7 @@ bool askRunningCopy()
             AllowSetForegroundWindow(process);
             DWORD_PTR result = 0;
             return SendMessageTimeoutW(running, comeForwardMessage(), 0, 0, SMTO_ABORTIFHUNG, AnswerWaitMs, &result) &&
-                   result == 1;
+                result == 1;
         }
         Sleep(50);
     }
@@ -130,8 +130,8 @@ bool claim(Requests given)
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = WindowClass;
     RegisterClassW(&windowClass);
-    messageWindow =
-        CreateWindowExW(0, WindowClass, L"Vodrin", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr);
+    messageWindow = CreateWindowExW(0, WindowClass, L"Vodrin", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    windowClass.hInstance, nullptr);
     return true;
 }
 

@@ -9,6 +9,8 @@ bool claim(Requests)
     return true;
 }
 
-void release() {}
+void release()
+{
+}
 
 } // namespace OneCopy

@@ -74,7 +74,8 @@ Reply<xcb_generic_event_t> waitFor(xcb_connection_t* c, std::chrono::steady_cloc
             if (wanted(owned.get()))
                 return owned;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now());
         if (left.count() <= 0 || xcb_connection_has_error(c))
             return nullptr;
         pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
@@ -151,8 +152,9 @@ private:
     {
         xcb_change_property(m_c, XCB_PROP_MODE_APPEND, m_window, m_comeForward, XCB_ATOM_INTEGER, 32, 0, nullptr);
         xcb_flush(m_c);
-        const auto event = waitFor(m_c, std::chrono::steady_clock::now() + std::chrono::milliseconds(AnswerWaitMs),
-                                   [](xcb_generic_event_t* e) { return (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY; });
+        const auto event = waitFor(
+            m_c, std::chrono::steady_clock::now() + std::chrono::milliseconds(AnswerWaitMs),
+            [](xcb_generic_event_t* e) { return (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY; });
         return event ? reinterpret_cast<xcb_property_notify_event_t*>(event.get())->time : XCB_CURRENT_TIME;
     }
 
@@ -162,8 +164,9 @@ private:
     {
         xcb_convert_selection(m_c, m_window, m_selection, m_comeForward, m_comeForward, now);
         xcb_flush(m_c);
-        const auto notify = waitFor(m_c, std::chrono::steady_clock::now() + std::chrono::milliseconds(AnswerWaitMs),
-                                    [](xcb_generic_event_t* e) { return (e->response_type & 0x7f) == XCB_SELECTION_NOTIFY; });
+        const auto notify = waitFor(
+            m_c, std::chrono::steady_clock::now() + std::chrono::milliseconds(AnswerWaitMs),
+            [](xcb_generic_event_t* e) { return (e->response_type & 0x7f) == XCB_SELECTION_NOTIFY; });
         return notify && reinterpret_cast<xcb_selection_notify_event_t*>(notify.get())->property != XCB_ATOM_NONE;
     }
 
@@ -185,7 +188,8 @@ private:
             event.format = 8;
             event.window = m_window;
             event.type = at == 0 ? begin : more;
-            std::memcpy(event.data.data8, message.constData() + at, size_t(std::min<qsizetype>(20, message.size() - at)));
+            std::memcpy(event.data.data8, message.constData() + at,
+                        size_t(std::min<qsizetype>(20, message.size() - at)));
             xcb_send_event(m_c, false, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&event));
         }
         xcb_flush(m_c);
@@ -213,7 +217,7 @@ private:
     void answer(const xcb_selection_request_event_t& request)
     {
         const bool asked = request.selection == m_selection && request.target == m_comeForward &&
-                           request.property != XCB_ATOM_NONE;
+            request.property != XCB_ATOM_NONE;
         QWidget* const forward = asked && m_requests.comeForward ? m_requests.comeForward() : nullptr;
         xcb_selection_notify_event_t notify{};
         notify.response_type = XCB_SELECTION_NOTIFY;
@@ -254,11 +258,11 @@ private:
     {
         const xcb_atom_t check = atom(m_c, "_NET_SUPPORTING_WM_CHECK");
         const auto named = [this, check](xcb_window_t window) {
-            const Reply<xcb_get_property_reply_t> reply(
-                xcb_get_property_reply(m_c, xcb_get_property(m_c, false, window, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+            const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+                m_c, xcb_get_property(m_c, false, window, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
             return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4
-                       ? *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()))
-                       : xcb_window_t(XCB_WINDOW_NONE);
+                ? *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()))
+                : xcb_window_t(XCB_WINDOW_NONE);
         };
         const xcb_window_t window = named(m_root);
         return window != XCB_WINDOW_NONE && named(window) == window;
