@@ -9,7 +9,8 @@
 #   - the installed program starts, its main window appears and Exit ends it
 #     with status 0;
 #   - "setup.exe /S" over a running copy of an older program closes it (it
-#     ends with status 0, as at Exit) and replaces it;
+#     ends with status 0, as at Exit) and replaces it; so does setup.exe by
+#     hand, once its question is answered with OK;
 #   - while a copy that it cannot reach runs (another user's, played by
 #     othercopy.exe), "setup.exe /S" and the waiting uninstaller end with
 #     exit code 3 and change nothing;
@@ -223,6 +224,51 @@ copy_ended "installing over it"
 cmp -s "$program_files/vodrin.exe" "$shipped" || fail "installing over a running copy left the old vodrin.exe"
 settle "after installing over a running copy"
 echo "ok: installing over a running copy closed it and replaced vodrin.exe"
+
+echo "Installing by hand over a running copy: the question, answered with OK"
+# Windows of the installer on screen (its own, and its message boxes, which
+# bear its name).
+setup_windows() { xdotool search --onlyvisible --name '^Vodrin Setup' 2>/dev/null | wc -l; }
+wait_setup_windows() {
+    for ((tries = 0; tries < 300; ++tries)); do
+        (($(setup_windows) == $1)) && { sleep 2; return; }
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --name '' getwindowname %@ >"$work/windows.txt" 2>&1 || true
+    import -window root "$work/failure.png" 2>/dev/null || true
+    fail "$2 (see $work/windows.txt, $work/failure.png)"
+}
+# With no window manager the X server gives the keys to the window under the
+# pointer: the middle of the installer's window, where its message boxes
+# stand too.
+press_in_setup() {
+    local id x y w h
+    id="$(xdotool search --onlyvisible --name '^Vodrin Setup' 2>/dev/null | head -n1)"
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) sleep 0.3 key "$1"
+}
+printf '\0' >>"$program_files/vodrin.exe"
+start_copy
+wine "$(winpath "$setup")" >"$work/setup.log" 2>&1 &
+setup_pid=$!
+wait_setup_windows 1 "the installer's window did not appear"
+press_in_setup Return # Install, on the folder's page
+wait_setup_windows 2 "the installer did not ask to close the running program"
+press_in_setup Return # OK
+copy_ended "installing by hand over it"
+wait_setup_windows 1 "the question did not close"
+for ((tries = 0; tries < 300; ++tries)); do
+    cmp -s "$program_files/vodrin.exe" "$shipped" && break
+    sleep 0.1
+done
+cmp -s "$program_files/vodrin.exe" "$shipped" || fail "installing by hand over a running copy left the old vodrin.exe"
+sleep 1
+press_in_setup Return # Close, on the last page
+status=0
+wait "$setup_pid" || status=$?
+((status == 0)) || fail "the installer by hand ended with status $status"
+settle "after installing by hand over a running copy"
+echo "ok: installing by hand over a running copy asked, closed it and replaced vodrin.exe"
 
 echo "Installing and uninstalling while another user's copy runs"
 # What the installation is, to the byte: the files of drive C:, those of the
