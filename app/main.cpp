@@ -10,6 +10,10 @@ int main(int argc, char** argv)
     // server to run on.
     Desktop::QtArguments arguments(argc, argv);
     QApplication app(arguments.count(), arguments.values());
+    // Started again while it runs, the program brings the running copy
+    // forward and ends.
+    if (!claimOneCopy())
+        return 0;
     prepareApplication(app);
     createWindows();
     const int status = runProgram(app);

@@ -22,6 +22,7 @@
 #include "desktop.h"
 #include "errorreport.h"
 #include "fonts.h"
+#include "onecopy.h"
 #include "windowplacement.h"
 
 #include <QApplication>
@@ -30,6 +31,34 @@
 #include <QStyleFactory>
 
 using namespace Forms;
+
+bool claimOneCopy()
+{
+    return OneCopy::claim({bringProgramForward, endProgramOnRequest});
+}
+
+QWidget* bringProgramForward()
+{
+    // Once the program is ending, nothing comes back.
+    if (!Forms::Display || endRequested())
+        return nullptr;
+    Forms::showMainWindow();
+    // A dialog holds the other windows still until it is answered: it stays
+    // in front of them, with the keyboard. Only raised, never shown anew:
+    // hiding a modal dialog would end it.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+        return modal;
+    }
+    return Forms::Display;
+}
+
+void endProgramOnRequest()
+{
+    if (Forms::Display)
+        Forms::Display->BitBtn1Click(nullptr);
+}
 
 void prepareApplication(QApplication& app, const StartupParts& partDone)
 {
@@ -150,5 +179,8 @@ int runProgram(QApplication& app)
     // In front and with the keyboard, also where no window manager hands
     // the keyboard to a window that appears.
     Forms::Display->activateWindow();
-    return app.exec();
+    const int status = app.exec();
+    // Ending: a start from now on is a copy of its own.
+    OneCopy::release();
+    return status;
 }

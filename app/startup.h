@@ -6,6 +6,24 @@
 
 class QApplication;
 
+class QWidget;
+
+// One copy per user session: true for the session's first copy; false
+// when another copy runs, which has been asked to bring its windows
+// forward, and this start is to end at once, having shown nothing. Call it
+// once the application exists.
+bool claimOneCopy();
+
+// What a running copy does when the program is started again: its main
+// window comes forward, and in front of it the dialog the pupil left open;
+// the chart window stays where it is. Returns the window that gets the
+// keyboard.
+QWidget* bringProgramForward();
+
+// What a running copy does when Windows asks it to close (an installer
+// about to replace it): it ends as its Exit button ends it.
+void endProgramOnRequest();
+
 // Told the name of each part of start-up as it ends ("style", "TDisplay",
 // ...), for the start-up benchmark; the program passes none.
 using StartupParts = std::function<void(const char* part)>;

@@ -35,6 +35,10 @@ private slots:
     void plantDiesWithChartOpen();
     void plantDiesWhileHelpIsOpen();
     void exitEndsWithModalFreeWindows();
+    void laterStartBringsProgramForward_data();
+    void laterStartBringsProgramForward();
+    void requestToCloseEndsAsExit_data();
+    void requestToCloseEndsAsExit();
 };
 
 void TestProgram::printClientLoadedAtFirstPrint()
@@ -132,6 +136,79 @@ void TestProgram::exitEndsWithModalFreeWindows()
 {
     sim.click("BitBtn1");
     QVERIFY(endRequested());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+// What the running copy does when the pupil starts the program again.
+void TestProgram::laterStartBringsProgramForward_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::newRow("main window behind the chart window") << "behind";
+    QTest::newRow("main window minimised") << "minimised";
+    QTest::newRow("help dialog open, chart window in front") << "help";
+}
+
+void TestProgram::laterStartBringsProgramForward()
+{
+    QFETCH(QString, left);
+    QWidget* const main = Forms::Display;
+    chart()->move(200, 150);
+    const QRect chartAt = chart()->geometry();
+    const auto comesForward = [&](QWidget* withKeyboard) {
+        bringProgramForward();
+        QVERIFY(main->isVisible());
+        QTRY_VERIFY(!main->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), withKeyboard);
+        // The chart window stays where the pupil left it.
+        QVERIFY(chart()->isVisible());
+        QCOMPARE(chart()->geometry(), chartAt);
+        QVERIFY(!endRequested());
+    };
+    if (left == "help") {
+        // In front of the main window, the dialog that holds it still.
+        whenModal([&](QWidget* help) {
+            chart()->raise();
+            comesForward(help);
+            QVERIFY(help->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), help);
+            help->close();
+        });
+        sim.click("BitBtn2");
+        return;
+    }
+    if (left == "minimised") {
+        main->windowHandle()->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(main->isMinimized());
+    }
+    Forms::showChartWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), chart());
+    chart()->move(200, 150);
+    comesForward(main);
+}
+
+// What the running copy does when Windows asks it to close (an installer
+// that replaces it): it ends as Exit ends it, also while a dialog is open.
+void TestProgram::requestToCloseEndsAsExit_data()
+{
+    QTest::addColumn<bool>("helpOpen");
+    QTest::newRow("nothing open") << false;
+    QTest::newRow("help dialog open") << true;
+}
+
+void TestProgram::requestToCloseEndsAsExit()
+{
+    QFETCH(bool, helpOpen);
+    if (helpOpen) {
+        whenModal([](QWidget*) { endProgramOnRequest(); });
+        sim.click("BitBtn2");
+    } else {
+        endProgramOnRequest();
+    }
+    QVERIFY(endRequested());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // A later start meanwhile brings nothing back.
+    QCOMPARE(bringProgramForward(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }

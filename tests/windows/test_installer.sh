@@ -8,15 +8,23 @@
 #     in Add or Remove Programs;
 #   - the installed program starts, its main window appears and Exit ends it
 #     with status 0;
-#   - "uninstall.exe /S" removes it: the files of drive C: and the machine's
-#     registry (HKLM\Software) are as they were before the installation;
+#   - "setup.exe /S" over a running copy of an older program closes it (it
+#     ends with status 0, as at Exit) and replaces it; so does setup.exe by
+#     hand, once its question is answered with OK;
+#   - while a copy that it cannot reach runs (another user's, played by
+#     othercopy.exe), "setup.exe /S" and the waiting uninstaller end with
+#     exit code 3 and change nothing;
+#   - "uninstall.exe /S" with the program running closes it and removes
+#     everything: the files of drive C: and the machine's registry
+#     (HKLM\Software) are as they were before the installation;
 #   - nothing reaches the tester's own desktop menus (~/.local/share).
 #
-#   test_installer.sh SETUP.exe PORTABLE.zip WORK_FOLDER
+#   test_installer.sh SETUP.exe PORTABLE.zip WORK_FOLDER OTHERCOPY.exe
 set -euo pipefail
 setup="$(realpath "$1")"
 zip="$(realpath "$2")"
 work="$3"
+othercopy="$(realpath "$4")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 fail() {
@@ -210,10 +218,130 @@ echo "ok: Add or Remove Programs lists Vodrin 1.0 with its publisher, icon and s
 run_and_exit 'C:\Program Files\Vodrin\vodrin.exe'
 settle "after the program ended"
 
-echo "Uninstalling: uninstall.exe /S"
+# The installed program left running, as a pupil leaves it; copy_pid.
+start_copy() {
+    wine 'C:\Program Files\Vodrin\vodrin.exe' >"$work/copy.log" 2>&1 &
+    copy_pid=$!
+    for ((tries = 0; tries < 600; ++tries)); do
+        [[ -n "$(xdotool search --name 'Vodrin Simulator' 2>/dev/null)" ]] && break
+        kill -0 "$copy_pid" 2>/dev/null || fail "the program ended before its main window appeared (see $work/copy.log)"
+        sleep 0.1
+    done
+    sleep 1
+}
+# The running copy ended (within 30 s), with status 0 as at Exit.
+copy_ended() {
+    local status=0
+    for ((tries = 0; tries < 300; ++tries)); do
+        kill -0 "$copy_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$copy_pid" 2>/dev/null && fail "$1: the running program did not end"
+    wait "$copy_pid" || status=$?
+    ((status == 0)) || fail "$1: the running program ended with status $status"
+}
+shipped="$work/shipped-vodrin.exe"
+python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read("Vodrin/vodrin.exe"))' "$zip" >"$shipped"
+
+echo "Installing over a running copy: $(basename "$setup") /S"
+# An older program stands in the folder (a byte longer, which Windows
+# ignores), and runs.
+printf '\0' >>"$program_files/vodrin.exe"
+start_copy
+wine "$(winpath "$setup")" /S || fail "the installer over a running copy ended with status $?"
+copy_ended "installing over it"
+cmp -s "$program_files/vodrin.exe" "$shipped" || fail "installing over a running copy left the old vodrin.exe"
+settle "after installing over a running copy"
+echo "ok: installing over a running copy closed it and replaced vodrin.exe"
+
+echo "Installing by hand over a running copy: the question, answered with OK"
+# Windows of the installer on screen (its own, and its message boxes, which
+# bear its name).
+setup_windows() { xdotool search --onlyvisible --name '^Vodrin Setup' 2>/dev/null | wc -l; }
+wait_setup_windows() {
+    for ((tries = 0; tries < 300; ++tries)); do
+        (($(setup_windows) == $1)) && { sleep 2; return; }
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --name '' getwindowname %@ >"$work/windows.txt" 2>&1 || true
+    import -window root "$work/failure.png" 2>/dev/null || true
+    fail "$2 (see $work/windows.txt, $work/failure.png)"
+}
+# With no window manager the X server gives the keys to the window under the
+# pointer: the middle of the installer's window, where its message boxes
+# stand too.
+press_in_setup() {
+    local id x y w h
+    id="$(xdotool search --onlyvisible --name '^Vodrin Setup' 2>/dev/null | head -n1)"
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) sleep 0.3 key "$1"
+}
+printf '\0' >>"$program_files/vodrin.exe"
+start_copy
+wine "$(winpath "$setup")" >"$work/setup.log" 2>&1 &
+setup_pid=$!
+wait_setup_windows 1 "the installer's window did not appear"
+press_in_setup Return # Install, on the folder's page
+wait_setup_windows 2 "the installer did not ask to close the running program"
+press_in_setup Return # OK
+copy_ended "installing by hand over it"
+wait_setup_windows 1 "the question did not close"
+for ((tries = 0; tries < 300; ++tries)); do
+    cmp -s "$program_files/vodrin.exe" "$shipped" && break
+    sleep 0.1
+done
+cmp -s "$program_files/vodrin.exe" "$shipped" || fail "installing by hand over a running copy left the old vodrin.exe"
+sleep 1
+press_in_setup Return # Close, on the last page
+status=0
+wait "$setup_pid" || status=$?
+((status == 0)) || fail "the installer by hand ended with status $status"
+settle "after installing by hand over a running copy"
+echo "ok: installing by hand over a running copy asked, closed it and replaced vodrin.exe"
+
+echo "Installing and uninstalling while another user's copy runs"
+# What the installation is, to the byte: the files of drive C:, those of the
+# program's folder, and the machine's registry.
+state() {
+    (cd "$WINEPREFIX/drive_c" && find . -print | LC_ALL=C sort) >"$work/$1.state"
+    (cd "$program_files" && sha256sum ./*) >>"$work/$1.state"
+    wine reg export 'HKLM\Software' "$(winpath "$work/$1.reg")" /y >/dev/null 2>&1 ||
+        fail "reg export of HKLM\\Software failed"
+    iconv -f UTF-16 -t UTF-8 "$work/$1.reg" | tr -d '\r' >>"$work/$1.state"
+}
+printf '\0' >>"$program_files/vodrin.exe"
+wine "$(winpath "$othercopy")" "$(winpath "$work/othercopy.stop")" >"$work/othercopy.log" 2>&1 &
+other_pid=$!
+for ((tries = 0; tries < 300; ++tries)); do
+    grep -q held "$work/othercopy.log" 2>/dev/null && break
+    kill -0 "$other_pid" 2>/dev/null || fail "othercopy.exe ended (see $work/othercopy.log)"
+    sleep 0.1
+done
+state held-before
+status=0
+wine "$(winpath "$setup")" /S || status=$?
+((status == 3)) || fail "the installer, with another user's copy running, ended with status $status, not 3"
+# Run in place (_?=, a folder without blanks: Wine would quote it), the
+# uninstaller waits and tells its exit code.
+status=0
+wine 'C:\Program Files\Vodrin\uninstall.exe' /S '_?=C:\PROGRA~1\Vodrin' || status=$?
+((status == 3)) || fail "the uninstaller, with another user's copy running, ended with status $status, not 3"
+state held-after
+if ! diff -u "$work/held-before.state" "$work/held-after.state" >"$work/held.diff"; then
+    cat "$work/held.diff" >&2
+    fail "with another user's copy running, the installer or the uninstaller changed the installation"
+fi
+touch "$work/othercopy.stop"
+wait "$other_pid" || fail "othercopy.exe ended with status $?"
+settle "after another user's copy ended"
+echo "ok: with another user's copy running, setup.exe /S and uninstall.exe /S ended with 3 and changed nothing"
+
+echo "Uninstalling with the program running: uninstall.exe /S"
+start_copy
 # The uninstaller copies itself to the temporary folder, starts the copy and
-# returns at once; the copy removes the program: wait for it.
+# returns at once; the copy closes the program and removes it: wait for it.
 wine 'C:\Program Files\Vodrin\uninstall.exe' /S || fail "the uninstaller ended with status $?"
+copy_ended "uninstalling"
 settle "after the uninstallation"
 # That copy and its folder are removed when Windows next starts: start it.
 wine wineboot --restart >/dev/null 2>&1 || fail "Windows did not restart"
