@@ -92,7 +92,7 @@ void printLightChart(PageCanvas& canvas, int scale)
     p.moveTo(400, 80);
     p.lineTo(400, 1280);
     p.lineTo(2000, 1280);
-    p.text(500, 20, Charts::tr("Plot of oxygen rate against light source"));
+    p.text(500, 20, chartInfo(Chart::Light).pageTitle());
 
     p.c.setFontSize(10);
     p.c.setPenColor(Colour::Black);
@@ -154,7 +154,7 @@ void printCo2Chart(PageCanvas& canvas, int scale)
 {
     DesignPage p(canvas, scale);
     const LineChart chart{.axisX = 400, .titleSize = 13,
-                          .title = Charts::tr("Plot of oxygen rate against carbon dioxide"), .titleX = 550,
+                          .title = chartInfo(Chart::Co2).pageTitle(), .titleX = 550,
                           .labelSize = 10, .captionX = 50,
                           .axisCaption = Charts::tr("Carbon dioxide level (arbitrary units)"), .ticks = 11,
                           .tickEnd = 1315, .tickLabelStep = 1, .labelShift = 15, .labelY = 1360,
@@ -176,7 +176,7 @@ void printTempChart(PageCanvas& canvas, int scale)
 {
     DesignPage p(canvas, scale);
     const LineChart chart{.axisX = 400, .titleSize = 13,
-                          .title = Charts::tr("Plot of oxygen rate against temperature"), .titleX = 600,
+                          .title = chartInfo(Chart::Temp).pageTitle(), .titleX = 600,
                           .labelSize = 10, .captionX = 50, .axisCaption = Charts::tr("temperature (C)"),
                           .ticks = 11, .tickEnd = 1315, .tickLabelStep = 5, .labelShift = 25, .labelY = 1360,
                           .percentShift = 24, .percentTickFrom = 380, .colour = chartInfo(Chart::Temp).pageLine,
@@ -198,7 +198,7 @@ void printDistChart(PageCanvas& canvas, int scale)
     // The only chart whose text grows with the scale. Its vertical axis stands
     // at 500 while its scales are laid out from 400.
     const LineChart chart{.axisX = 500, .titleSize = checked::mul(10, scale),
-                          .title = Charts::tr("Plot of oxygen rate against light intensity"), .titleX = 600,
+                          .title = chartInfo(Chart::Dist).pageTitle(), .titleX = 600,
                           .labelSize = checked::mul(8, scale), .captionX = 0,
                           .axisCaption = Charts::tr("distance(cm)"), .ticks = 16, .tickEnd = 1320,
                           .tickLabelStep = 10, .labelShift = 30, .labelY = 1340, .percentShift = 25,

@@ -49,7 +49,7 @@ constexpr int AxisY = 260;
 struct ChartFrame {
     int axisX;        // the y axis, A
     int axisEnd;      // where the x axis ends, E
-    const char* title;
+    Chart chart;      // its title is the descriptor's
     int captionX;     // "Oxygen" and "Rate %"
     const char* xCaption;
     int xCaptionX;
@@ -63,14 +63,14 @@ struct ChartFrame {
     int labelX;       // the other y labels
 };
 
-const ChartFrame LightFrame{80, 400, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against light source"), 5,
+const ChartFrame LightFrame{80, 400, Chart::Light, 5,
                        nullptr, 0, 5, 80, 60, 0, 0, 70, 50, 55};
-const ChartFrame Co2Frame{80, 425, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against Carbon Dioxide"), 5,
+const ChartFrame Co2Frame{80, 425, Chart::Co2, 5,
                      QT_TRANSLATE_NOOP("Charts", "Carbon Dioxide (arbitrary units)"), 150,
                      10, 80, 25, 1, 3, 70, 50, 55};
-const ChartFrame TempFrame{80, 425, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against temperature"), 5,
+const ChartFrame TempFrame{80, 425, Chart::Temp, 5,
                       QT_TRANSLATE_NOOP("Charts", "temperature (C)"), 220, 10, 80, 33, 5, 5, 70, 50, 55};
-const ChartFrame DistFrame{70, 450, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against distance"), 2,
+const ChartFrame DistFrame{70, 450, Chart::Dist, 2,
                       QT_TRANSLATE_NOOP("Charts", "distance (cm)"), 220, 15, 70, 25, 10, 10, 60, 40, 45};
 
 void drawXTicks(Canvas& c, const ChartFrame& f)
@@ -90,7 +90,7 @@ void drawFrame(Canvas& c, const ChartFrame& f, bool lightCategories)
     c.moveTo(f.axisX, AxisTop);
     c.lineTo(f.axisX, AxisY);
     c.lineTo(f.axisEnd, AxisY);
-    c.textOut(120, 5, Charts::tr(f.title));
+    c.textOut(120, 5, chartInfo(f.chart).screenTitle());
     if (lightCategories)
         for (int k = 0; k < rowCount(Chart::Light); ++k)
             c.textOut(95 + 60 * k, 265, chartRowName(Chart::Light, k));
