@@ -100,12 +100,6 @@ QString gridRowName(Chart chart, int row)
 {
     if (chart == Chart::Light)
         return lightSource(row).gridName();
-    // The grid is built before DistSteps is filled.
-    if (chart == Chart::Dist) {
-        if (row < 0 || row >= int(DistanceRows.size()))
-            throw RangeError();
-        return QString::number(DistanceRows[std::size_t(row)]);
-    }
     return QString::number(rowCondition(chart, row));
 }
 

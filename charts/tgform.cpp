@@ -461,9 +461,8 @@ void TGForm::FormCreate(QObject*)
 {
     PrintScale = 2;
     clearReadings();
-    // The row labels show the same distances.
-    for (int k = 0; k < int(DistanceRows.size()); ++k)
-        DistSteps[k] = DistanceRows[std::size_t(k)];
+    // The distances the row labels show.
+    DistSteps = DistanceRows;
     drawChartFrames();
 }
 
@@ -706,10 +705,8 @@ void TGForm::nameForScreenReaders()
         for (int r = 0; r < edits.size(); ++r) {
             // A light source by the name the chart, the page and the saved
             // readings give it ("White", where the grid's label says "Lamp");
-            // the others by the grid's numbers (the distances are not yet
-            // in DistSteps).
-            const QString row = chart == Chart::Light ? chartRowName(chart, r) : gridRowName(chart, r);
-            edits[r]->setAccessibleName(info.editName().arg(row));
+            // the others by their numbers.
+            edits[r]->setAccessibleName(info.editName().arg(chartRowName(chart, r)));
         }
     }
 
