@@ -33,6 +33,7 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -206,7 +207,7 @@ struct GridText {
 };
 
 // Where one grid's labels and edits sit in its panel, what its controls are
-// named and which handler each edit's changes run. Row r lies 24 pixels
+// named and which handler each edit's changes run. Row r lies 24 * r pixels
 // below row 0.
 struct GridLayout {
     const char* panel;
