@@ -4,7 +4,8 @@
 #include "errortypes.h"
 
 // The texts keep the catalogue contexts they have always had: the window's
-// own (TGForm), the charts' (Charts) and the menu's (ChartMenu).
+// own (TGForm), the charts' (Charts) and the menu's (ChartMenu). The titles
+// differ between the screen, the page and the screen reader, as designed.
 const ChartInfo& chartInfo(Chart chart)
 {
     static const std::array<ChartInfo, 4> charts{{
@@ -12,6 +13,8 @@ const ChartInfo& chartInfo(Chart chart)
          .tab = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Light source")},
          .panelName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Readings for each light source")},
          .chartName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Plot of oxygen rate against light source")},
+         .screenTitle = {"Charts", QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against light source")},
+         .pageTitle = {"Charts", QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against light source")},
          .editName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Oxygen rate for %1")},
          .pointName = {"TGForm", "%1 "}, // the source's name alone
          .tableHeading = {"ChartMenu", QT_TRANSLATE_NOOP("ChartMenu", "Light source")},
@@ -23,6 +26,8 @@ const ChartInfo& chartInfo(Chart chart)
          .tab = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Carbon dioxide")},
          .panelName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Readings for each carbon dioxide level")},
          .chartName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Plot of oxygen rate against carbon dioxide")},
+         .screenTitle = {"Charts", QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against Carbon Dioxide")},
+         .pageTitle = {"Charts", QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against carbon dioxide")},
          .editName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Oxygen rate at carbon dioxide level %1")},
          .pointName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "level %1 ")},
          .tableHeading = {"ChartMenu", QT_TRANSLATE_NOOP("ChartMenu", "Carbon dioxide (arbitrary units)")},
@@ -34,6 +39,8 @@ const ChartInfo& chartInfo(Chart chart)
          .tab = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Temperature")},
          .panelName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Readings for each temperature")},
          .chartName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Plot of oxygen rate against temperature")},
+         .screenTitle = {"Charts", QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against temperature")},
+         .pageTitle = {"Charts", QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against temperature")},
          .editName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Oxygen rate at %1 °C")},
          .pointName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "%1 °C ")},
          .tableHeading = {"ChartMenu", QT_TRANSLATE_NOOP("ChartMenu", "Temperature (C)")},
@@ -45,6 +52,8 @@ const ChartInfo& chartInfo(Chart chart)
          .tab = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Distance")},
          .panelName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Readings for each distance")},
          .chartName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Plot of oxygen rate against distance")},
+         .screenTitle = {"Charts", QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against distance")},
+         .pageTitle = {"Charts", QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against light intensity")},
          .editName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "Oxygen rate at %1 cm")},
          .pointName = {"TGForm", QT_TRANSLATE_NOOP("TGForm", "%1 cm ")},
          .tableHeading = {"ChartMenu", QT_TRANSLATE_NOOP("ChartMenu", "Distance (cm)")},
@@ -91,12 +100,6 @@ QString gridRowName(Chart chart, int row)
 {
     if (chart == Chart::Light)
         return lightSource(row).gridName();
-    // The grid is built before DistSteps is filled.
-    if (chart == Chart::Dist) {
-        if (row < 0 || row >= int(DistanceRows.size()))
-            throw RangeError();
-        return QString::number(DistanceRows[std::size_t(row)]);
-    }
     return QString::number(rowCondition(chart, row));
 }
 

@@ -28,6 +28,8 @@ struct ChartInfo {
     Text tab;          // the tab's caption
     Text panelName;    // what a screen reader hears of the grid panel
     Text chartName;    // what a screen reader hears of the chart
+    Text screenTitle;  // over the chart on the screen
+    Text pageTitle;    // over the printed chart
     Text editName;     // of each grid edit, %1 the row's name
     Text pointName;    // of each point in the chart's description, %1 the row's name
     Text tableHeading; // the first column of a copied or saved table

@@ -21,8 +21,8 @@ int lineHeight(int rate) { return checked::add(checked::mul(checked::sub(100, ra
 
 QString percentLabel(int j) { return QString::number(100 - 10 * j); }
 
-// What sets the three line charts apart.
-struct LineChart {
+// Where a line chart stands on the page, and how its text is set.
+struct PageLine {
     int axisX;           // the vertical axis
     int titleSize;       // points
     QString title;
@@ -39,10 +39,16 @@ struct LineChart {
     int percentTickFrom; // the percentage ticks run from here to 400
     QColor colour;
     int halfSide;        // of the markers
+    int (*x)(std::int32_t step); // a point's x, from its place along the scale
 };
 
+int co2PageX(std::int32_t level) { return checked::add(checked::mul(140, level), 400); }
+int tempPageX(std::int32_t step) { return checked::add(checked::mul(160, step), 400); }
+// 150 cm over 1600 units.
+int distPageX(std::int32_t cm) { return checked::add(checked::div(checked::mul(cm, 1600), 150), 400); }
+
 // The steps common to the three line charts, up to the plotted line.
-void drawLineFrame(DesignPage& p, const LineChart& chart, auto tickX)
+void drawLineFrame(DesignPage& p, const PageLine& chart, auto tickX)
 {
     p.c.setPenColor(Colour::Black);
     p.c.setPenWidth(p.at(2));
@@ -80,6 +86,22 @@ void marker(DesignPage& p, int x, int y, int h)
     p.rectangle(x - h, y - h, x + h, y + h);
 }
 
+// The points in row order, each marker before the line that reaches its centre.
+void plotLine(DesignPage& p, const LineChart& line, const PageLine& page)
+{
+    if (line.fromOrigin)
+        p.moveTo(page.x(0), lineHeight(0));
+    for (int k = 0; k < rowCount(line.chart); ++k) {
+        const int x = page.x(line.scaleStep(k));
+        const int y = lineHeight(reading(line.chart, k));
+        marker(p, x, y, page.halfSide);
+        if (k == 0 && !line.fromOrigin)
+            p.moveTo(x, y);
+        else
+            p.lineTo(x, y);
+    }
+}
+
 } // namespace
 
 void printLightChart(PageCanvas& canvas, int scale)
@@ -92,7 +114,7 @@ void printLightChart(PageCanvas& canvas, int scale)
     p.moveTo(400, 80);
     p.lineTo(400, 1280);
     p.lineTo(2000, 1280);
-    p.text(500, 20, Charts::tr("Plot of oxygen rate against light source"));
+    p.text(500, 20, chartInfo(Chart::Light).pageTitle());
 
     p.c.setFontSize(10);
     p.c.setPenColor(Colour::Black);
@@ -153,43 +175,29 @@ void printLightChart(PageCanvas& canvas, int scale)
 void printCo2Chart(PageCanvas& canvas, int scale)
 {
     DesignPage p(canvas, scale);
-    const LineChart chart{.axisX = 400, .titleSize = 13,
-                          .title = Charts::tr("Plot of oxygen rate against carbon dioxide"), .titleX = 550,
+    const PageLine chart{.axisX = 400, .titleSize = 13,
+                          .title = chartInfo(Chart::Co2).pageTitle(), .titleX = 550,
                           .labelSize = 10, .captionX = 50,
                           .axisCaption = Charts::tr("Carbon dioxide level (arbitrary units)"), .ticks = 11,
                           .tickEnd = 1315, .tickLabelStep = 1, .labelShift = 15, .labelY = 1360,
                           .percentShift = 24, .percentTickFrom = 380, .colour = chartInfo(Chart::Co2).pageLine,
-                          .halfSide = 5};
+                          .halfSide = 5, .x = co2PageX};
     drawLineFrame(p, chart, [&p](int i) { return p.at(140 * i + 400); });
-    for (int k = 0; k <= 10; ++k) {
-        const int x = 140 * k + 400;
-        const int y = lineHeight(Co2Readings[k]);
-        marker(p, x, y, chart.halfSide);
-        if (k == 0)
-            p.moveTo(x, y);
-        else
-            p.lineTo(x, y);
-    }
+    plotLine(p, lineChart(Chart::Co2), chart);
 }
 
 void printTempChart(PageCanvas& canvas, int scale)
 {
     DesignPage p(canvas, scale);
-    const LineChart chart{.axisX = 400, .titleSize = 13,
-                          .title = Charts::tr("Plot of oxygen rate against temperature"), .titleX = 600,
+    const PageLine chart{.axisX = 400, .titleSize = 13,
+                          .title = chartInfo(Chart::Temp).pageTitle(), .titleX = 600,
                           .labelSize = 10, .captionX = 50, .axisCaption = Charts::tr("temperature (C)"),
                           .ticks = 11, .tickEnd = 1315, .tickLabelStep = 5, .labelShift = 25, .labelY = 1360,
                           .percentShift = 24, .percentTickFrom = 380, .colour = chartInfo(Chart::Temp).pageLine,
-                          .halfSide = 5};
+                          .halfSide = 5, .x = tempPageX};
     drawLineFrame(p, chart, [&p](int i) { return p.at(160 * i + 400); });
     // The line rises from the origin (0 C, rate 0) to the first reading.
-    p.moveTo(400, 1300);
-    for (int k = 1; k <= 9; ++k) {
-        const int x = 160 * k + 400;
-        const int y = lineHeight(TempReadings[k - 1]);
-        marker(p, x, y, chart.halfSide);
-        p.lineTo(x, y);
-    }
+    plotLine(p, lineChart(Chart::Temp), chart);
 }
 
 void printDistChart(PageCanvas& canvas, int scale)
@@ -197,27 +205,19 @@ void printDistChart(PageCanvas& canvas, int scale)
     DesignPage p(canvas, scale);
     // The only chart whose text grows with the scale. Its vertical axis stands
     // at 500 while its scales are laid out from 400.
-    const LineChart chart{.axisX = 500, .titleSize = checked::mul(10, scale),
-                          .title = Charts::tr("Plot of oxygen rate against light intensity"), .titleX = 600,
+    const PageLine chart{.axisX = 500, .titleSize = checked::mul(10, scale),
+                          .title = chartInfo(Chart::Dist).pageTitle(), .titleX = 600,
                           .labelSize = checked::mul(8, scale), .captionX = 0,
                           .axisCaption = Charts::tr("distance(cm)"), .ticks = 16, .tickEnd = 1320,
                           .tickLabelStep = 10, .labelShift = 30, .labelY = 1340, .percentShift = 25,
                           .percentTickFrom = 375, .colour = chartInfo(Chart::Dist).pageLine,
-                          .halfSide = 4};
+                          .halfSide = 4, .x = distPageX};
     // 150 cm over 1600 units: the ticks fall between whole units, so they are
     // placed in printer pixels.
     drawLineFrame(p, chart, [&p](int i) {
         return checked::add(checked::div(checked::mul(checked::mul(1600, i), p.s), 15), p.at(400));
     });
-    for (int k = 1; k <= 12; ++k) {
-        const int x = checked::add(checked::div(checked::mul(DistSteps[k - 1], 1600), 150), 400);
-        const int y = lineHeight(DistReadings[k - 1]);
-        marker(p, x, y, chart.halfSide);
-        if (k == 1)
-            p.moveTo(x, y);
-        else
-            p.lineTo(x, y);
-    }
+    plotLine(p, lineChart(Chart::Dist), chart);
 }
 
 void printChart(Chart chart, PageCanvas& page, int scale)

@@ -18,7 +18,6 @@
 #include <QPoint>
 #include <QString>
 
-#include <functional>
 
 int rateY(std::int32_t v)
 {
@@ -49,7 +48,7 @@ constexpr int AxisY = 260;
 struct ChartFrame {
     int axisX;        // the y axis, A
     int axisEnd;      // where the x axis ends, E
-    const char* title;
+    Chart chart;      // its title is the descriptor's
     int captionX;     // "Oxygen" and "Rate %"
     const char* xCaption;
     int xCaptionX;
@@ -63,14 +62,14 @@ struct ChartFrame {
     int labelX;       // the other y labels
 };
 
-const ChartFrame LightFrame{80, 400, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against light source"), 5,
+const ChartFrame LightFrame{80, 400, Chart::Light, 5,
                        nullptr, 0, 5, 80, 60, 0, 0, 70, 50, 55};
-const ChartFrame Co2Frame{80, 425, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against Carbon Dioxide"), 5,
+const ChartFrame Co2Frame{80, 425, Chart::Co2, 5,
                      QT_TRANSLATE_NOOP("Charts", "Carbon Dioxide (arbitrary units)"), 150,
                      10, 80, 25, 1, 3, 70, 50, 55};
-const ChartFrame TempFrame{80, 425, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against temperature"), 5,
+const ChartFrame TempFrame{80, 425, Chart::Temp, 5,
                       QT_TRANSLATE_NOOP("Charts", "temperature (C)"), 220, 10, 80, 33, 5, 5, 70, 50, 55};
-const ChartFrame DistFrame{70, 450, QT_TRANSLATE_NOOP("Charts", "Plot of oxygen rate against distance"), 2,
+const ChartFrame DistFrame{70, 450, Chart::Dist, 2,
                       QT_TRANSLATE_NOOP("Charts", "distance (cm)"), 220, 15, 70, 25, 10, 10, 60, 40, 45};
 
 void drawXTicks(Canvas& c, const ChartFrame& f)
@@ -90,7 +89,7 @@ void drawFrame(Canvas& c, const ChartFrame& f, bool lightCategories)
     c.moveTo(f.axisX, AxisTop);
     c.lineTo(f.axisX, AxisY);
     c.lineTo(f.axisEnd, AxisY);
-    c.textOut(120, 5, Charts::tr(f.title));
+    c.textOut(120, 5, chartInfo(f.chart).screenTitle());
     if (lightCategories)
         for (int k = 0; k < rowCount(Chart::Light); ++k)
             c.textOut(95 + 60 * k, 265, chartRowName(Chart::Light, k));
@@ -167,39 +166,39 @@ struct Box {
     int x1, y1, x2, y2;
 };
 
-// What sets one line chart's redraw apart from the others.
-struct LineChart {
-    Chart chart;
+// Where a line chart stands on the screen, and what its redraw wipes.
+struct ScreenLine {
     const ChartFrame& frame;
-    Box wipe;               // the plotting area
-    bool joinFirstToOrigin; // the line runs from the origin to the first point
-    bool redrawTicks;       // the wipe covers the x axis's ticks
+    int (*x)(std::int32_t step); // a point's x, from its place along the scale
+    Box wipe;                    // the plotting area
+    bool redrawTicks;            // the wipe covers the x axis's ticks
 };
 
 // The steps the three line charts share: wipe the plotting area, redraw the x
-// axis, then plot every point in grid order, each marker before the line that
-// reaches its centre. point(k) gives point k's pixel, k = 0 .. count - 1.
-void drawLineChart(ImageControl* chart, const LineChart& line, const std::function<QPoint(int)>& point)
+// axis, then plot every point in row order, each marker before the line that
+// reaches its centre.
+void drawLineChart(ImageControl* surface, const LineChart& line, const ScreenLine& screen)
 {
-    Canvas& c = chart->canvas();
-    const ChartFrame& f = line.frame;
-    clearMarkerMargins(c, f, line.wipe.y1);
-    wipeLineChart(c, line.wipe.x1, line.wipe.y1, line.wipe.x2, line.wipe.y2, QPoint(f.axisX, AxisY), f.axisEnd);
-    if (line.redrawTicks)
+    Canvas& c = surface->canvas();
+    const ChartFrame& f = screen.frame;
+    clearMarkerMargins(c, f, screen.wipe.y1);
+    wipeLineChart(c, screen.wipe.x1, screen.wipe.y1, screen.wipe.x2, screen.wipe.y2, QPoint(f.axisX, AxisY),
+                  f.axisEnd);
+    if (screen.redrawTicks)
         drawXTicks(c, f);
     c.moveTo(f.axisX, AxisY);
     // The line and the markers' borders.
     c.setPenColor(chartInfo(line.chart).screenLine);
     for (int k = 0; k < rowCount(line.chart); ++k) {
-        const QPoint p = point(k);
+        const QPoint p(screen.x(line.scaleStep(k)), rateY(reading(line.chart, k)));
         marker(c, p.x(), p.y());
-        if (k == 0 && !line.joinFirstToOrigin)
+        if (k == 0 && !line.fromOrigin)
             c.moveTo(p.x(), p.y());
         else
             c.lineTo(p.x(), p.y());
     }
     c.setPenColor(Colour::Black);
-    chart->update();
+    surface->update();
 }
 
 } // namespace
@@ -235,37 +234,22 @@ void TGForm::DrawLightChart()
 void TGForm::DrawCo2Chart()
 {
     // Level 0 lies on the y axis; no line leads to it.
-    drawLineChart(PB2,
-                  {.chart = Chart::Co2,
-                   .frame = Co2Frame,
-                   .wipe = {81, 20, 425, 260},
-                   .joinFirstToOrigin = false,
-                   .redrawTicks = false},
-                  [](int level) { return QPoint(co2X(level), rateY(Co2Readings[level])); });
+    drawLineChart(PB2, lineChart(Chart::Co2),
+                  {.frame = Co2Frame, .x = co2X, .wipe = {81, 20, 425, 260}, .redrawTicks = false});
 }
 
 void TGForm::DrawTempChart()
 {
     // The temperature line starts at the origin and runs to every point.
-    drawLineChart(PB3,
-                  {.chart = Chart::Temp,
-                   .frame = TempFrame,
-                   .wipe = {81, 21, 425, 260},
-                   .joinFirstToOrigin = true,
-                   .redrawTicks = false},
-                  [](int k) { return QPoint(tempX(k + 1), rateY(TempReadings[k])); });
+    drawLineChart(PB3, lineChart(Chart::Temp),
+                  {.frame = TempFrame, .x = tempX, .wipe = {81, 21, 425, 260}, .redrawTicks = false});
 }
 
 void TGForm::DrawDistChart()
 {
     // This wipe covers the x axis and the top of its ticks, so both are drawn again.
-    drawLineChart(PB4,
-                  {.chart = Chart::Dist,
-                   .frame = DistFrame,
-                   .wipe = {71, 19, 450, 262},
-                   .joinFirstToOrigin = false,
-                   .redrawTicks = true},
-                  [](int k) { return QPoint(distX(DistSteps[k]), rateY(DistReadings[k])); });
+    drawLineChart(PB4, lineChart(Chart::Dist),
+                  {.frame = DistFrame, .x = distX, .wipe = {71, 19, 450, 262}, .redrawTicks = true});
 }
 
 void TGForm::redraw(Chart chart)

@@ -33,6 +33,7 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -194,6 +195,126 @@ QLabel* rowLabel(QWidget* panel, const QString& name, QRect rect, const QString&
                      LabelStyle{font, Colour::Black, Colour::White, align | Qt::AlignTop, false});
 }
 
+// An edit's change handler.
+using Change = void (TGForm::*)(QObject*);
+
+// A heading of a grid, its text in the window's catalogue context.
+struct GridText {
+    QRect rect;
+    const char* text;
+    Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop;
+    bool wrap = true;
+};
+
+// Where one grid's labels and edits sit in its panel, what its controls are
+// named and which handler each edit's changes run. Row r lies 24 * r pixels
+// below row 0.
+struct GridLayout {
+    const char* panel;
+    int panelHeight;
+    GridText heading;
+    QColor headingText;
+    QColor headingBackground;  // invalid: the panel's field
+    bool headingFitsText;      // as high as its wrapped text
+    GridText condition;        // the first column's heading
+    GridText rate;             // the second's
+    QRect rowLabel;            // row 0's
+    Qt::Alignment rowAlign;
+    int gridFontFrom;          // the rows above it are in the window's smaller face
+    QRect edit;                // row 0's
+    QRect lastEdit;            // the last row's, where it is set apart
+    std::array<const char*, 12> edits;
+    std::array<const char*, 12> rowLabels; // nullptr: unnamed
+    std::array<Change, 12> changes;
+};
+
+const char* const FromSimulation = QT_TRANSLATE_NOOP("TGForm", "Enter the values you found from the simulation");
+const char* const FromProgram = QT_TRANSLATE_NOOP("TGForm", "Enter the values you found from the program");
+const char* const OxygenRate = QT_TRANSLATE_NOOP("TGForm", "Oxygen Rate");
+
+// The grids, by tabOf().
+const GridLayout& gridLayout(Chart chart)
+{
+    static const GridLayout grids[] = {
+        {.panel = "Panel3",
+         .panelHeight = 383,
+         .heading = {QRect(8, 8, 137, 49), FromSimulation},
+         .headingText = Colour::White,
+         .headingBackground = QColor(),
+         .headingFitsText = false,
+         .condition = {QRect(8, 64, 58, 34), QT_TRANSLATE_NOOP("TGForm", "Light Source")},
+         .rate = {QRect(80, 64, 58, 32), OxygenRate},
+         .rowLabel = QRect(16, 104, 50, 16),
+         .rowAlign = Qt::AlignHCenter,
+         .gridFontFrom = 0,
+         .edit = QRect(80, 104, 49, 18),
+         .lastEdit = QRect(79, 104, 50, 18),
+         .edits = {"Source", "Edit23", "Edit24", "Edit1", "Edit2"},
+         .rowLabels = {},
+         // All five share one handler, which reads them all again.
+         .changes = {&TGForm::SourceChange, &TGForm::SourceChange, &TGForm::SourceChange, &TGForm::SourceChange,
+                     &TGForm::SourceChange}},
+        {.panel = "Panel2",
+         .panelHeight = 383,
+         .heading = {QRect(8, 8, 129, 49), FromProgram},
+         .headingText = Colour::White,
+         .headingBackground = QColor(),
+         .headingFitsText = false,
+         .condition = {QRect(8, 64, 58, 34), QT_TRANSLATE_NOOP("TGForm", "Carbon Dioxide")},
+         .rate = {QRect(80, 64, 57, 32), OxygenRate},
+         .rowLabel = QRect(24, 104, 42, 16),
+         .rowAlign = Qt::AlignRight,
+         .gridFontFrom = 0,
+         .edit = QRect(80, 104, 49, 18),
+         .lastEdit = QRect(),
+         .edits = {"C1", "C2", "C3", "C4", "c5", "c6", "c7", "c8", "c9", "c10", "c11"},
+         .rowLabels = {},
+         .changes = {&TGForm::C1Change, &TGForm::C2Change, &TGForm::C3Change, &TGForm::C4Change, &TGForm::c5Change,
+                     &TGForm::c6Change, &TGForm::c7Change, &TGForm::c8Change, &TGForm::c9Change, &TGForm::c10Change,
+                     &TGForm::c11Change}},
+        {.panel = "Panel1",
+         .panelHeight = 384,
+         .heading = {QRect(16, 16, 123, 10), FromProgram},
+         .headingText = Colour::Aqua,
+         .headingBackground = QColor(),
+         .headingFitsText = true,
+         .condition = {QRect(0, 88, 81, 33), QT_TRANSLATE_NOOP("TGForm", "Temperature"),
+                       Qt::AlignRight | Qt::AlignTop},
+         .rate = {QRect(88, 88, 65, 33), OxygenRate},
+         .rowLabel = QRect(40, 128, 42, 16),
+         .rowAlign = Qt::AlignHCenter,
+         .gridFontFrom = 0,
+         .edit = QRect(88, 128, 49, 18),
+         .lastEdit = QRect(),
+         .edits = {"Temp1", "Temp2", "Temp3", "Temp4", "Temp5", "Temp6", "Temp7", "Temp8", "Temp9"},
+         .rowLabels = {},
+         .changes = {&TGForm::Temp1Change, &TGForm::Temp2Change, &TGForm::Temp3Change, &TGForm::Temp4Change,
+                     &TGForm::Temp5Change, &TGForm::Temp6Change, &TGForm::Temp7Change, &TGForm::Temp8Change,
+                     &TGForm::Temp9Change}},
+        {.panel = "Panel4",
+         .panelHeight = 384,
+         .heading = {QRect(8, 8, 137, 32), FromProgram},
+         .headingText = Colour::Black,
+         .headingBackground = Colour::Red,
+         .headingFitsText = false,
+         .condition = {QRect(16, 56, 57, 25), QT_TRANSLATE_NOOP("TGForm", "Distance"),
+                       Qt::AlignHCenter | Qt::AlignTop, false},
+         .rate = {QRect(88, 48, 57, 33), OxygenRate, Qt::AlignLeft | Qt::AlignTop},
+         .rowLabel = QRect(24, 88, 49, 17),
+         .rowAlign = Qt::AlignHCenter,
+         .gridFontFrom = 11, // "150" alone is in the grid's face
+         .edit = QRect(88, 88, 49, 18),
+         .lastEdit = QRect(),
+         .edits = {"d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9", "d10", "d11", "d12"},
+         .rowLabels = {"Label35", "Label36", "Label37", "Label39", "Label40", "Label41", "Label42", "Label43",
+                       "Label44", "Label46", "Label47", "Label48"},
+         .changes = {&TGForm::d1Change, &TGForm::d2Change, &TGForm::d3Change, &TGForm::d4Change, &TGForm::d5Change,
+                     &TGForm::d6Change, &TGForm::d7Change, &TGForm::d8Change, &TGForm::d9Change, &TGForm::d10Change,
+                     &TGForm::d11Change, &TGForm::d12Change}},
+    };
+    return grids[tabOf(chart)];
+}
+
 } // namespace
 
 TGForm::TGForm()
@@ -264,19 +385,11 @@ TGForm::TGForm()
     for (QPushButton* button : {PrintButton, GButton, BitBtn1, Setup})
         button->setFocusPolicy(Qt::NoFocus);
 
-    Panel3 = new GridPanel(this, QStringLiteral("Panel3"), QRect(476, 1, 153, 383), chartInfo(Chart::Light).panel);
-    Panel2 = new GridPanel(this, QStringLiteral("Panel2"), QRect(476, 1, 153, 383), chartInfo(Chart::Co2).panel);
-    Panel1 = new GridPanel(this, QStringLiteral("Panel1"), QRect(476, 1, 153, 384), chartInfo(Chart::Temp).panel);
-    Panel4 = new GridPanel(this, QStringLiteral("Panel4"), QRect(476, 1, 153, 384), chartInfo(Chart::Dist).panel);
-    buildLightGrid();
-    buildCo2Grid();
-    buildTempGrid();
-    buildDistGrid();
+    // The grids in the tabs' order, each with its edits bound to their
+    // handlers as they are made.
+    for (Chart chart : AllCharts)
+        buildGrid(chart);
 
-    m_panels[tabOf(Chart::Light)] = Panel3;
-    m_panels[tabOf(Chart::Co2)] = Panel2;
-    m_panels[tabOf(Chart::Temp)] = Panel1;
-    m_panels[tabOf(Chart::Dist)] = Panel4;
     m_surfaces[tabOf(Chart::Light)] = PB1;
     m_surfaces[tabOf(Chart::Co2)] = PB2;
     m_surfaces[tabOf(Chart::Temp)] = PB3;
@@ -292,37 +405,44 @@ TGForm::TGForm()
     connect(BitBtn1, &QPushButton::clicked, this, handler([this] { BitBtn1Click(BitBtn1); }));
     connect(PrintButton, &QPushButton::clicked, this, handler([this] { PrintButtonClick(PrintButton); }));
     connect(Setup, &QPushButton::clicked, this, handler([this] { SetupClick(Setup); }));
-    connectEdits();
     new ChartMenu(this, {.chart = [this] { return shownChart(); }, .image = [this] { return chartOnShow(); }});
     nameForScreenReaders();
     bindKeys();
     fitWindowTexts(this);
 }
 
-void TGForm::buildLightGrid()
+void TGForm::buildGrid(Chart chart)
 {
-    QWidget* panel = Panel3;
-    gridLabel(panel, QRect(8, 8, 137, 49), tr("Enter the values you found from the simulation"),
-              Colour::White, QColor());
-    gridLabel(panel, QRect(8, 64, 58, 34), tr("Light Source"), Colour::Black, Colour::White);
-    gridLabel(panel, QRect(80, 64, 58, 32), tr("Oxygen Rate"), Colour::Black, Colour::White);
-    const QStringList names = {QStringLiteral("Source"), QStringLiteral("Edit23"), QStringLiteral("Edit24"),
-                               QStringLiteral("Edit1"), QStringLiteral("Edit2")};
-    QList<QLineEdit*>& edits = m_gridEdits[tabOf(Chart::Light)];
-    for (int r = 0; r < rowCount(Chart::Light); ++r) {
-        const int top = 104 + 24 * r;
-        rowLabel(panel, QString(), QRect(16, top, 50, 16), gridRowName(Chart::Light, r), Qt::AlignHCenter,
-                 gridFont());
-        // The last edit sits one pixel further left and is one pixel wider.
-        const QRect rect = r == 4 ? QRect(79, top, 50, 18) : QRect(80, top, 49, 18);
-        edits.append(new GridEdit(panel, names[r], rect));
-    }
-    Source = edits[0];
-    Edit23 = edits[1];
-    Edit24 = edits[2];
-    Edit1 = edits[3];
-    Edit2 = edits[4];
+    const GridLayout& grid = gridLayout(chart);
+    QWidget* panel = new GridPanel(this, QString::fromLatin1(grid.panel), QRect(476, 1, 153, grid.panelHeight),
+                                   chartInfo(chart).panel);
+    m_panels[tabOf(chart)] = panel;
+    QLabel* heading = gridLabel(panel, grid.heading.rect, tr(grid.heading.text), grid.headingText,
+                                grid.headingBackground, grid.heading.align, grid.heading.wrap);
+    if (grid.headingFitsText)
+        heading->setFixedHeight(heading->heightForWidth(grid.heading.rect.width()));
+    for (const GridText& column : {grid.condition, grid.rate})
+        gridLabel(panel, column.rect, tr(column.text), Colour::Black, Colour::White, column.align, column.wrap);
 
+    QList<QLineEdit*>& edits = m_gridEdits[tabOf(chart)];
+    const int rows = rowCount(chart);
+    for (int r = 0; r < rows; ++r) {
+        const int down = 24 * r;
+        const QFont font = r >= grid.gridFontFrom ? gridFont() : this->font();
+        rowLabel(panel, QString::fromLatin1(grid.rowLabels[std::size_t(r)]), grid.rowLabel.translated(0, down),
+                 gridRowName(chart, r), grid.rowAlign, font);
+        const QRect rect = r == rows - 1 && grid.lastEdit.isValid() ? grid.lastEdit : grid.edit;
+        auto* edit = new GridEdit(panel, QString::fromLatin1(grid.edits[std::size_t(r)]), rect.translated(0, down));
+        edits.append(edit);
+        const Change change = grid.changes[std::size_t(r)];
+        connect(edit, &QLineEdit::textChanged, this, handler([this, edit, change] { (this->*change)(edit); }));
+    }
+    if (chart == Chart::Light)
+        addTabKeyHint(panel);
+}
+
+void TGForm::addTabKeyHint(QWidget* panel)
+{
     auto* image1 = new QLabel(panel);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(24, 232, 97, 49);
@@ -338,105 +458,12 @@ void TGForm::buildLightGrid()
     label32->setToolTip(tr("This is an instruction"));
 }
 
-void TGForm::buildCo2Grid()
-{
-    QWidget* panel = Panel2;
-    gridLabel(panel, QRect(8, 8, 129, 49), tr("Enter the values you found from the program"),
-              Colour::White, QColor());
-    gridLabel(panel, QRect(8, 64, 58, 34), tr("Carbon Dioxide"), Colour::Black, Colour::White);
-    gridLabel(panel, QRect(80, 64, 57, 32), tr("Oxygen Rate"), Colour::Black, Colour::White);
-    const QStringList names = {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
-                               QStringLiteral("C4"), QStringLiteral("c5"), QStringLiteral("c6"),
-                               QStringLiteral("c7"), QStringLiteral("c8"), QStringLiteral("c9"),
-                               QStringLiteral("c10"), QStringLiteral("c11")};
-    QList<QLineEdit*>& edits = m_gridEdits[tabOf(Chart::Co2)];
-    for (int r = 0; r < rowCount(Chart::Co2); ++r) {
-        const int top = 104 + 24 * r;
-        rowLabel(panel, QString(), QRect(24, top, 42, 16), gridRowName(Chart::Co2, r), Qt::AlignRight,
-                 gridFont());
-        edits.append(new GridEdit(panel, names[r], QRect(80, top, 49, 18)));
-    }
-    C1 = edits[0];
-    C2 = edits[1];
-    C3 = edits[2];
-    C4 = edits[3];
-    c5 = edits[4];
-    c6 = edits[5];
-    c7 = edits[6];
-    c8 = edits[7];
-    c9 = edits[8];
-    c10 = edits[9];
-    c11 = edits[10];
-}
-
-void TGForm::buildTempGrid()
-{
-    QWidget* panel = Panel1;
-    const QString heading = tr("Enter the values you found from the program");
-    // The heading is as high as its wrapped text.
-    QLabel* headingLabel = gridLabel(panel, QRect(16, 16, 123, 10), heading, Colour::Aqua, QColor());
-    headingLabel->setFixedHeight(headingLabel->heightForWidth(123));
-    gridLabel(panel, QRect(0, 88, 81, 33), tr("Temperature"), Colour::Black, Colour::White,
-              Qt::AlignRight | Qt::AlignTop);
-    gridLabel(panel, QRect(88, 88, 65, 33), tr("Oxygen Rate"), Colour::Black, Colour::White);
-    QList<QLineEdit*>& edits = m_gridEdits[tabOf(Chart::Temp)];
-    for (int r = 0; r < rowCount(Chart::Temp); ++r) {
-        const int top = 128 + 24 * r;
-        rowLabel(panel, QString(), QRect(40, top, 42, 16), gridRowName(Chart::Temp, r), Qt::AlignHCenter,
-                 gridFont());
-        edits.append(new GridEdit(panel, QStringLiteral("Temp%1").arg(r + 1), QRect(88, top, 49, 18)));
-    }
-    Temp1 = edits[0];
-    Temp2 = edits[1];
-    Temp3 = edits[2];
-    Temp4 = edits[3];
-    Temp5 = edits[4];
-    Temp6 = edits[5];
-    Temp7 = edits[6];
-    Temp8 = edits[7];
-    Temp9 = edits[8];
-}
-
-void TGForm::buildDistGrid()
-{
-    QWidget* panel = Panel4;
-    gridLabel(panel, QRect(8, 8, 137, 32), tr("Enter the values you found from the program"),
-              Colour::Black, Colour::Red);
-    gridLabel(panel, QRect(16, 56, 57, 25), tr("Distance"), Colour::Black, Colour::White,
-              Qt::AlignHCenter | Qt::AlignTop, false);
-    gridLabel(panel, QRect(88, 48, 57, 33), tr("Oxygen Rate"), Colour::Black, Colour::White,
-              Qt::AlignLeft | Qt::AlignTop);
-    const int labelNumbers[] = {35, 36, 37, 39, 40, 41, 42, 43, 44, 46, 47, 48};
-    QList<QLineEdit*>& edits = m_gridEdits[tabOf(Chart::Dist)];
-    for (int r = 0; r < rowCount(Chart::Dist); ++r) {
-        const int top = 88 + 24 * r;
-        // All but the last row label are in the window's own smaller font.
-        const QFont font = r == 11 ? gridFont() : this->font();
-        rowLabel(panel, QStringLiteral("Label%1").arg(labelNumbers[r]), QRect(24, top, 49, 17),
-                 gridRowName(Chart::Dist, r), Qt::AlignHCenter, font);
-        edits.append(new GridEdit(panel, QStringLiteral("d%1").arg(r + 1), QRect(88, top, 49, 18)));
-    }
-    d1 = edits[0];
-    d2 = edits[1];
-    d3 = edits[2];
-    d4 = edits[3];
-    d5 = edits[4];
-    d6 = edits[5];
-    d7 = edits[6];
-    d8 = edits[7];
-    d9 = edits[8];
-    d10 = edits[9];
-    d11 = edits[10];
-    d12 = edits[11];
-}
-
 void TGForm::FormCreate(QObject*)
 {
     PrintScale = 2;
     clearReadings();
-    // The row labels show the same distances.
-    for (int k = 0; k < int(DistanceRows.size()); ++k)
-        DistSteps[k] = DistanceRows[std::size_t(k)];
+    // The distances the row labels show.
+    DistSteps = DistanceRows;
     drawChartFrames();
 }
 
@@ -679,10 +706,8 @@ void TGForm::nameForScreenReaders()
         for (int r = 0; r < edits.size(); ++r) {
             // A light source by the name the chart, the page and the saved
             // readings give it ("White", where the grid's label says "Lamp");
-            // the others by the grid's numbers (the distances are not yet
-            // in DistSteps).
-            const QString row = chart == Chart::Light ? chartRowName(chart, r) : gridRowName(chart, r);
-            edits[r]->setAccessibleName(info.editName().arg(row));
+            // the others by their numbers.
+            edits[r]->setAccessibleName(info.editName().arg(chartRowName(chart, r)));
         }
     }
 

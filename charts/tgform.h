@@ -103,15 +103,14 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void buildLightGrid();
-    void buildCo2Grid();
-    void buildTempGrid();
-    void buildDistGrid();
-    void connectEdits();
+    // A grid's panel, labels and edits, each edit bound to its handler.
+    void buildGrid(Chart chart);
+    // Under the light grid: the Tab key's picture and what it is for.
+    void addTabKeyHint(QWidget* panel);
     void drawChartFrames();
     // The rule the 32 edits of the carbon dioxide, temperature and distance
-    // grids share, for row k of a chart.
-    void readingChange(QLineEdit* edit, Chart chart, int row);
+    // grids share: the edit of row k of a chart was changed.
+    void readingChange(Chart chart, int row);
     QList<QLineEdit*> shownGridEdits() const;
     // What a screen reader hears of the window: each edit by its row, each chart by what it plots.
     void nameForScreenReaders();
@@ -132,52 +131,9 @@ private:
     ImageControl* PB4 = nullptr;
     QPushButton* GButton = nullptr; // shows or hides the grid
     QPushButton* BitBtn1 = nullptr; // "Vodrin": back to the main window; Esc clicks it
-    // The grid panels, numbered out of tab order: tab 0 Panel3, 1 Panel2, 2 Panel1, 3 Panel4.
-    QWidget* Panel1 = nullptr; // temperature grid (tab 2)
-    QWidget* Panel2 = nullptr; // carbon dioxide grid (tab 1)
-    QWidget* Panel3 = nullptr; // light source grid (tab 0)
-    QWidget* Panel4 = nullptr; // distance grid (tab 3)
-
-    // The light source grid, top to bottom; all five share SourceChange.
-    QLineEdit* Source = nullptr; // candle
-    QLineEdit* Edit23 = nullptr; // white lamp ("Lamp" in the grid, "White" on the chart)
-    QLineEdit* Edit24 = nullptr; // green
-    QLineEdit* Edit1 = nullptr;  // blue
-    QLineEdit* Edit2 = nullptr;  // red
-    QLineEdit* C1 = nullptr; // C1..C4, c5..c11: carbon dioxide levels 0..10
-    QLineEdit* C2 = nullptr;
-    QLineEdit* C3 = nullptr;
-    QLineEdit* C4 = nullptr;
-    QLineEdit* c5 = nullptr;
-    QLineEdit* c6 = nullptr;
-    QLineEdit* c7 = nullptr;
-    QLineEdit* c8 = nullptr;
-    QLineEdit* c9 = nullptr;
-    QLineEdit* c10 = nullptr;
-    QLineEdit* c11 = nullptr;
-    QLineEdit* Temp1 = nullptr; // Temp1..Temp9: 5..45 C
-    QLineEdit* Temp2 = nullptr;
-    QLineEdit* Temp3 = nullptr;
-    QLineEdit* Temp4 = nullptr;
-    QLineEdit* Temp5 = nullptr;
-    QLineEdit* Temp6 = nullptr;
-    QLineEdit* Temp7 = nullptr;
-    QLineEdit* Temp8 = nullptr;
-    QLineEdit* Temp9 = nullptr;
-    QLineEdit* d1 = nullptr; // d1..d12: the rows of DistSteps, 10..150 cm
-    QLineEdit* d2 = nullptr;
-    QLineEdit* d3 = nullptr;
-    QLineEdit* d4 = nullptr;
-    QLineEdit* d5 = nullptr;
-    QLineEdit* d6 = nullptr;
-    QLineEdit* d7 = nullptr;
-    QLineEdit* d8 = nullptr;
-    QLineEdit* d9 = nullptr;
-    QLineEdit* d10 = nullptr;
-    QLineEdit* d11 = nullptr;
-    QLineEdit* d12 = nullptr;
-
     // Each grid's edits, top to bottom; the panels and the charts, by tabOf().
+    // The panels are named out of tab order (Panel3, Panel2, Panel1, Panel4);
+    // the edits' names and handlers are listed with the grids' layout.
     QList<QLineEdit*> m_gridEdits[AllCharts.size()];
     QWidget* m_panels[AllCharts.size()] = {};
     ImageControl* m_surfaces[AllCharts.size()] = {};

@@ -54,6 +54,8 @@ private slots:
     void pastedText();
     void emptyingSetsTheReadingToZero_data();
     void emptyingSetsTheReadingToZero();
+    void eachEditWritesItsOwnRow_data();
+    void eachEditWritesItsOwnRow();
     void otherLightReadingsAreStoredAgain();
     void rejectedLightValueKeepsItsMessage();
     void textThatIsNoNumberStopsTheLightRule();
@@ -222,6 +224,35 @@ void TestEntry::emptyingSetsTheReadingToZero()
     } else {
         QCOMPARE(DistReadings[row], 0);
         QCOMPARE(chart("PB4").pixel(distX(DistSteps[row]) - 2, 258) & 0xffffff, 0xff0000u);
+    }
+}
+
+void TestEntry::eachEditWritesItsOwnRow_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("edits");
+
+    QTest::newRow("light source") << 0 << QStringList{"Source", "Edit23", "Edit24", "Edit1", "Edit2"};
+    QTest::newRow("carbon dioxide") << 1 << QStringList{"C1", "C2", "C3", "C4", "c5", "c6",
+                                                        "c7", "c8", "c9", "c10", "c11"};
+    QTest::newRow("temperature") << 2 << QStringList{"Temp1", "Temp2", "Temp3", "Temp4", "Temp5",
+                                                     "Temp6", "Temp7", "Temp8", "Temp9"};
+    QTest::newRow("distance") << 3 << QStringList{"d1", "d2", "d3", "d4", "d5", "d6",
+                                                  "d7", "d8", "d9", "d10", "d11", "d12"};
+}
+
+void TestEntry::eachEditWritesItsOwnRow()
+{
+    // Every edit, typed into by its name, stores its own row and no other.
+    QFETCH(int, tab);
+    QFETCH(QStringList, edits);
+    const Chart shown = chartOnTab(tab);
+    form->Tab2->setCurrentIndex(tab);
+    QCOMPARE(edits.size(), rowCount(shown));
+    for (int r = 0; r < edits.size(); ++r) {
+        QCOMPARE(typeInto(edits[r], QString::number(20 + r)), QStringList{});
+        for (int k = 0; k < edits.size(); ++k)
+            QCOMPARE(reading(shown, k), k <= r ? 20 + k : 0);
     }
 }
 

@@ -108,3 +108,28 @@ bool enoughToPrint(Chart chart)
         total = checked::add(total, reading(chart, k));
     return total > printThreshold(chart);
 }
+
+std::int32_t LineChart::scaleStep(int row) const
+{
+    if (chart == Chart::Temp)
+        return checked::div(rowCondition(chart, row), 5);
+    return rowCondition(chart, row);
+}
+
+const LineChart& lineChart(Chart chart)
+{
+    static const LineChart co2{.chart = Chart::Co2, .fromOrigin = false};
+    static const LineChart temp{.chart = Chart::Temp, .fromOrigin = true};
+    static const LineChart dist{.chart = Chart::Dist, .fromOrigin = false};
+    switch (chart) {
+    case Chart::Co2:
+        return co2;
+    case Chart::Temp:
+        return temp;
+    case Chart::Dist:
+        return dist;
+    case Chart::Light:
+        break;
+    }
+    throw RangeError();
+}

@@ -32,6 +32,21 @@ inline constexpr std::array<std::int32_t, 12> DistanceRows{10, 18, 20, 22, 24, 2
 // are named, not numbered: RangeError.
 std::int32_t rowCondition(Chart chart, int row);
 
+// What a line chart (carbon dioxide, temperature, distance) plots, alike on
+// the screen and on the page: row k's point stands at scaleStep(k) along the
+// horizontal scale (the level, the temperature in steps of 5 C, the distance
+// in cm) and at its reading's height; the line runs through the points in
+// row order, from the scale's origin or from the first point.
+struct LineChart {
+    Chart chart;
+    bool fromOrigin; // the line rises from the origin (step 0, rate 0) to the first point
+
+    std::int32_t scaleStep(int row) const;
+};
+
+// The line chart's description; the light chart, a bar chart: RangeError.
+const LineChart& lineChart(Chart chart);
+
 // The store element of row k, which the charts draw: for the light chart the
 // current value, LightReadings[k].
 std::int32_t& reading(Chart chart, int row);

@@ -1,10 +1,12 @@
 #include "readings.h"
 
+#include "chart.h"
+
 CheckedArray<std::int32_t, 10> LightReadings;
 CheckedArray<std::int32_t, 11> Co2Readings;
 CheckedArray<std::int32_t, 9> TempReadings;
 CheckedArray<std::int32_t, 12> DistReadings;
-CheckedArray<std::int32_t, 12> DistSteps;
+CheckedArray<std::int32_t, 12> DistSteps{DistanceRows};
 CheckedArray<bool, 5> LightHeld;
 CheckedArray<bool, 11> Co2Held;
 CheckedArray<bool, 9> TempHeld;

@@ -18,7 +18,8 @@ extern CheckedArray<std::int32_t, 11> Co2Readings;
 extern CheckedArray<std::int32_t, 9> TempReadings;
 // The reading for lamp distance DistSteps[k].
 extern CheckedArray<std::int32_t, 12> DistReadings;
-// The distance in cm of the distance grid's row k, filled from DistanceRows.
+// The distance in cm of the distance grid's row k: DistanceRows from the
+// start, and again each time the chart window is created.
 extern CheckedArray<std::int32_t, 12> DistSteps;
 
 // Whether each row holds a reading its edit shows: false at the start, while
