@@ -1,6 +1,5 @@
 #include "tgform.h"
 
-#include "accessibility.h"
 #include "canvas.h"
 #include "chart.h"
 #include "chartinfo.h"
@@ -10,16 +9,18 @@
 #include "errorreport.h"
 #include "export.h"
 #include "fonts.h"
+#include "forms.h"
+#include "news.h"
 #include "pagecanvas.h"
 #include "pictures.h"
 #include "printing.h"
 #include "printservice.h"
 #include "readings.h"
+#include "speech.h"
 #include "textfit.h"
 #include "tsetit.h"
 #include "ttwit.h"
 #include "windowplacement.h"
-#include "forms.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "dialogparts.h"
 
-#include "accessibility.h"
 #include "modaldialog.h"
 #include "pictures.h"
+#include "speech.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,8 @@
 #include "rules.h"
 #include "forms.h"
 
-#include "accessibility.h"
+#include "news.h"
+#include "speech.h"
 
 #include "controls.h"
 #include "desktop.h"

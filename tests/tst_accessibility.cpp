@@ -2,9 +2,11 @@
 // pupil works with, and the events that tell it when the experiment changes.
 #include "simfixture.h"
 
-#include "accessibility.h"
+#include "lineedittext.h"
+#include "news.h"
 #include "piegauge.h"
 #include "readings.h"
+#include "speech.h"
 #include "tgform.h"
 
 #include <QAccessible>

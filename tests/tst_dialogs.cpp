@@ -5,9 +5,9 @@
 
 #include "testsupport.h"
 
-#include "accessibility.h"
 #include "eventtimer.h"
 #include "modaldialog.h"
+#include "news.h"
 #include "pictures.h"
 #include "taboutbox.h"
 #include "taboutco2.h"

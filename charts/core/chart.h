@@ -23,10 +23,6 @@ int tabOf(Chart chart);
 // 0..10, temperatures 5..45 C, 12 distances.
 int rowCount(Chart chart);
 
-// The lamp distances of the distance grid's rows, in cm, top to bottom: the
-// row labels show them and DistSteps is filled from them.
-inline constexpr std::array<std::int32_t, 12> DistanceRows{10, 18, 20, 22, 24, 26, 30, 40, 50, 70, 100, 150};
-
 // The condition of row k as a number: the carbon dioxide level k, the
 // temperature 5 + 5k C, the distance DistSteps[k] cm. The light chart's rows
 // are named, not numbered: RangeError.

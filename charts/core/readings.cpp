@@ -1,7 +1,5 @@
 #include "readings.h"
 
-#include "chart.h"
-
 CheckedArray<std::int32_t, 10> LightReadings;
 CheckedArray<std::int32_t, 11> Co2Readings;
 CheckedArray<std::int32_t, 9> TempReadings;

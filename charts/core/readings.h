@@ -7,6 +7,7 @@
 
 #include "checked.h"
 
+#include <array>
 #include <cstdint>
 
 // Element k = 0..4: the reading for light source k (0 candle, 1 white lamp,
@@ -18,6 +19,10 @@ extern CheckedArray<std::int32_t, 11> Co2Readings;
 extern CheckedArray<std::int32_t, 9> TempReadings;
 // The reading for lamp distance DistSteps[k].
 extern CheckedArray<std::int32_t, 12> DistReadings;
+// The lamp distances of the distance grid's rows, in cm, top to bottom: the
+// row labels show them and DistSteps is filled from them.
+inline constexpr std::array<std::int32_t, 12> DistanceRows{10, 18, 20, 22, 24, 26, 30, 40, 50, 70, 100, 150};
+
 // The distance in cm of the distance grid's row k: DistanceRows from the
 // start, and again each time the chart window is created.
 extern CheckedArray<std::int32_t, 12> DistSteps;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "accessibility.h"
 #include "browser.h"
 #include "desktop.h"
 #include "errorreport.h"
+#include "news.h"
 #include "windowplacement.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "piegauge.h"
 
-#include "accessibility.h"
 #include "controls.h"
 #include "fonts.h"
+#include "speech.h"
 
 #include <QPainter>
 
