@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
 
@@ -59,7 +59,7 @@ QStringList installCarriedFaces()
         font.setPointSize(9);
         font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
         font.setHintingPreference(QFont::PreferVerticalHinting);
-        QApplication::setFont(font);
+        QGuiApplication::setFont(font);
     }
     return families;
 }
