@@ -17,6 +17,8 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class ModalDialog;
 
 PictureButton* makeOkButton(ModalDialog* dialog, const QString& name, QRect rect, const QFont& font,
@@ -36,3 +38,52 @@ QFrame* makePanel(QWidget* parent, const QString& name, QRect rect, Bevel bevel)
 // no description, which a screen reader would read after them once more.
 enum class Speaks { Dialog, Alert };
 void nameForScreenReaders(ModalDialog* dialog, const QString& name, Speaks as = Speaks::Dialog);
+
+// A topic dialog: a grooved panel holding a picture and a text, the OK-kind
+// button below it, and nothing else. Each dialog describes its own parts by
+// their design names and places; buildTopicDialog() makes them.
+struct TopicDialog {
+    struct Panel {
+        QString name;
+        QRect rect;
+    };
+    struct Image {
+        QString name;
+        QRect rect;                    // on the panel
+        std::function<QPixmap()> make; // as the picture is first shown
+        QString spoken;                // what a screen reader hears of it
+    };
+    struct Text {
+        QString name;
+        QRect rect;   // on the panel
+        QString text; // Arial bold, word-wrapped
+        int points = 12;
+    };
+    struct Button {
+        QString name;
+        QRect rect;
+        int points = 8;    // MS Sans Serif bold
+        QString caption{}; // none: "OK"
+    };
+    Panel panel;
+    Image picture;
+    Text text;
+    // A screen reader meets the picture and the text in the order they are
+    // made: the text first where it stands above the picture.
+    bool textAbovePicture = false;
+    Button ok;
+    // The dialog's name for screen readers (see nameForScreenReaders()).
+    QString spokenName;
+    Speaks speaks = Speaks::Dialog;
+};
+
+struct TopicParts {
+    QFrame* panel;
+    Picture* picture;
+    QLabel* text;
+    PictureButton* ok;
+};
+
+// Centres the dialog on the screen and makes its parts; a click of its OK
+// button runs `okClick`, and that button has the focus as the dialog opens.
+TopicParts buildTopicDialog(ModalDialog* dialog, const TopicDialog& parts, std::function<void()> okClick);
