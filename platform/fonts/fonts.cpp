@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
 
@@ -59,7 +59,7 @@ QStringList installCarriedFaces()
         font.setPointSize(9);
         font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
         font.setHintingPreference(QFont::PreferVerticalHinting);
-        QGuiApplication::setFont(font);
+        QApplication::setFont(font);
     }
     return families;
 }

@@ -304,7 +304,7 @@ echo "Installing and uninstalling while another user's copy runs"
 # program's folder, and the machine's registry.
 state() {
     (cd "$WINEPREFIX/drive_c" && find . -print | LC_ALL=C sort) >"$work/$1.state"
-    (cd "$program_files" && sha256sum ./*) >>"$work/$1.state"
+    (cd "$program_files" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum) >>"$work/$1.state"
     wine reg export 'HKLM\Software' "$(winpath "$work/$1.reg")" /y >/dev/null 2>&1 ||
         fail "reg export of HKLM\\Software failed"
     iconv -f UTF-16 -t UTF-8 "$work/$1.reg" | tr -d '\r' >>"$work/$1.state"
