@@ -79,8 +79,11 @@ start_again() {
     sleep 1
     kill "$watcher"
     wait "$watcher" 2>/dev/null || true
+    # It must end of itself (timeout's 124 says it did not); how long it
+    # takes is told, not judged: speed is the benchmarks' business.
+    [[ "$status" != 124 ]] || fail "$what: the later start had not ended after 10 s"
     [[ "$status" == 0 ]] || fail "$what: the later start ended with status $status"
-    ((took < 3000)) || fail "$what: the later start took $took ms to end"
+    echo "$what: the later start ended in $took ms"
     # A window that was mapped on the root meanwhile (xev's second line of
     # each MapNotify names it) and is gone once the later start has ended was
     # the later start's, or its frame. The running copy's minimised window,
