@@ -8,43 +8,19 @@
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 source "$here/cups.sh"
+source "$here/printrelay.sh"
 
 program="$1"
-start_cups
-server="$CUPS_SERVER"
-relay="$CUPS_DIR/relay.sock"
-python3 "$here/answerlost.py" "$relay" "$server" "$ARTIFACTS/relay.log" &
-_pids+=($!)
-start="$(now_us)"
-until [[ -S "$relay" ]] || past "$start" 30; do
-    sleep 0.05
-done
-[[ -S "$relay" ]] || fail "the relay did not start"
-
-# The program knows only the relay.
-export CUPS_SERVER="$relay"
-start_x
-start_program "$program"
-export CUPS_SERVER="$server"
-
-open_chart
-# Candle 40, enough to print the light chart.
-at 580 114
-type_text 40
-
-before="$(pdf_count)"
-at 435 17 # Print
-wait_new_pdf "$before" 30
+print_through_relay lose-job-answer
 grep -q "answer lost" "$ARTIFACTS/relay.log" 2>/dev/null || fail "the relay lost no answer: nothing was tested"
 [[ -z "$(program_window 'Brenquist School')" ]] || fail "an error box though the page printed"
-render_page "$(newest_pdf)" "$ARTIFACTS/printed.png"
 expect_near "$ARTIFACTS/printed.png" 550 1100 "255 255 0" "candle bar"
 expect_near "$ARTIFACTS/printed.png" 550 730 "255 255 255" "above the candle bar"
 
 # Printed once: no second page comes, and the only other job is the first
 # one, held without its page.
 sleep 2
-(($(pdf_count) == before + 1)) || fail "$(($(pdf_count) - before)) pages for one print"
+(($(pdf_count) == PDFS_BEFORE + 1)) || fail "$(($(pdf_count) - PDFS_BEFORE)) pages for one print"
 jobs="$(lpstat -W all -o)"
 (($(wc -l <<<"$jobs") == 2)) || fail "expected two jobs, the first without its page: $jobs"
 [[ "$(lpstat -W not-completed -o | awk '{print $3}')" == "0" ]] || fail "the job that is not done has a page: $jobs"

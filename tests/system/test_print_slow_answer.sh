@@ -7,39 +7,15 @@
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 source "$here/cups.sh"
+source "$here/printrelay.sh"
 
 program="$1"
-start_cups
-server="$CUPS_SERVER"
-relay="$CUPS_DIR/relay.sock"
-python3 "$here/slowanswer.py" "$relay" "$server" "$ARTIFACTS/relay.log" &
-_pids+=($!)
-start="$(now_us)"
-until [[ -S "$relay" ]] || past "$start" 30; do
-    sleep 0.05
-done
-[[ -S "$relay" ]] || fail "the relay did not start"
-
-# The program knows only the relay.
-export CUPS_SERVER="$relay"
-start_x
-start_program "$program"
-export CUPS_SERVER="$server"
-
-open_chart
-# Candle 40, enough to print the light chart.
-at 580 114
-type_text 40
-
-before="$(pdf_count)"
-at 435 17 # Print
-wait_new_pdf "$before" 30
+print_through_relay slow-answers
 grep -q "follows" "$ARTIFACTS/relay.log" 2>/dev/null || fail "the relay held back no answer: nothing was tested"
 [[ -z "$(program_window 'Brenquist School')" ]] || fail "an error box though the server answered in time"
-render_page "$(newest_pdf)" "$ARTIFACTS/printed.png"
 expect_near "$ARTIFACTS/printed.png" 550 1100 "255 255 0" "candle bar"
 sleep 2
-(($(pdf_count) == before + 1)) || fail "$(($(pdf_count) - before)) pages for one print"
+(($(pdf_count) == PDFS_BEFORE + 1)) || fail "$(($(pdf_count) - PDFS_BEFORE)) pages for one print"
 
 kill -0 "$PROGRAM_PID" || fail "the program ended"
 echo "PASS: a busy server's answers came in parts; the page printed once, with no error box"
