@@ -22,6 +22,7 @@
 #include "desktop.h"
 #include "errorreport.h"
 #include "fonts.h"
+#include "fontpreparation.h"
 #include "onecopy.h"
 #include "windowplacement.h"
 
@@ -58,6 +59,16 @@ void endProgramOnRequest()
 {
     if (Forms::Display)
         Forms::Display->BitBtn1Click(nullptr);
+}
+
+void prepareFontsAhead(FontPreparation& fonts)
+{
+    // The distance scale's numbers and the Tab key's name, neither of them
+    // in the pupil's language.
+    fonts.applicationMade([] {
+        Pictures::drawAhead(Pictures::DistanceScale);
+        Pictures::drawAhead(Pictures::TabKey);
+    });
 }
 
 void prepareApplication(QApplication& app, const StartupParts& partDone)

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class FontPreparation;
 class QApplication;
 
 class QWidget;
@@ -23,6 +24,13 @@ QWidget* bringProgramForward();
 // What a running copy does when Windows asks it to close (an installer
 // about to replace it): it ends as its Exit button ends it.
 void endProgramOnRequest();
+
+// Once the application is prepared and this is the session's copy: has Qt list
+// the faces, and draw the pictures with text in them that the windows shown
+// at start need, on the font thread, while the windows are made: what the
+// windows ask for meanwhile waits for it. Wait for the thread before the
+// application is destroyed.
+void prepareFontsAhead(FontPreparation& fonts);
 
 // Told the name of each part of start-up as it ends ("style", "TDisplay",
 // ...), for the start-up benchmark; the program passes none.

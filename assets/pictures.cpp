@@ -277,7 +277,7 @@ QImage wordEquationImage()
     return image;
 }
 
-QPixmap pixmap(const QImage& image) { return QPixmap::fromImage(image); }
+QPixmap pixmap(QImage&& image) { return QPixmap::fromImage(std::move(image)); }
 
 } // namespace
 
@@ -333,15 +333,45 @@ static_assert(inOrder(), "the table lists the pictures in the order of Id");
 
 } // namespace
 
-QPixmap get(Id id)
+namespace {
+
+std::size_t indexOf(Id id)
 {
     if (id < 0 || id >= IdCount)
         throw RangeError();
-    // Each entry is made on first asking, and once only.
+    return std::size_t(id);
+}
+
+// Entry i's pixels, drawn once, on whichever thread asks first, until get()
+// takes them.
+QImage& drawn(std::size_t i)
+{
+    static std::array<std::once_flag, IdCount> once;
+    static std::array<QImage, IdCount> images;
+    std::call_once(once[i], [i] { images[i] = Table[i].make(); });
+    return images[i];
+}
+
+} // namespace
+
+QImage draw(Id id)
+{
+    return Table[indexOf(id)].make();
+}
+
+void drawAhead(Id id)
+{
+    drawn(indexOf(id));
+}
+
+QPixmap get(Id id)
+{
+    const std::size_t i = indexOf(id);
+    // Each entry is made on first asking, and once only; its pixels are not
+    // kept twice.
     static std::array<std::once_flag, IdCount> made;
     static std::array<QPixmap, IdCount> cache;
-    const auto i = std::size_t(id);
-    std::call_once(made[i], [i] { cache[i] = pixmap(Table[i].make()); });
+    std::call_once(made[i], [i] { cache[i] = pixmap(std::move(drawn(i))); });
     return cache[i];
 }
 

@@ -94,4 +94,14 @@ enum Id {
 // Raises RangeError for a value outside the list.
 QPixmap get(Id id);
 
+// Picture id's pixels, drawn anew on the calling thread, which need not be
+// the windows' own, for the pictures drawn from no other picture (not the
+// outlined and greyed copies). Raises RangeError as get().
+QImage draw(Id id);
+
+// Draws picture id now, on the calling thread, for get() to take up: drawn
+// once, whoever asks first, and get() waits for a drawing under way. For the
+// pictures draw() is for.
+void drawAhead(Id id);
+
 } // namespace Pictures

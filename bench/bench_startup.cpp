@@ -27,6 +27,7 @@
 
 #include "benchsupport.h"
 
+#include "fontpreparation.h"
 #include "startup.h"
 #include "forms.h"
 #include "tdisplay.h"
@@ -43,6 +44,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -70,6 +72,10 @@ public:
 
 int child(const char* mode, int argc, char** argv)
 {
+    // As main() starts the program; the bare window leaves fontconfig to Qt.
+    std::optional<FontPreparation> fonts;
+    if (qstrcmp(mode, "program") == 0)
+        fonts.emplace();
     QApplication app(argc, argv);
     FirstPaint watch;
     if (qstrcmp(mode, "program") != 0) {
@@ -81,9 +87,12 @@ int child(const char* mode, int argc, char** argv)
         return app.exec();
     }
     prepareApplication(app);
+    prepareFontsAhead(*fonts);
     createWindows();
     Forms::Display->installEventFilter(&watch);
-    return runProgram(app);
+    const int status = runProgram(app);
+    fonts->wait();
+    return status;
 }
 
 // Resident memory of this process now, in KiB.
@@ -155,9 +164,11 @@ private:
 int childInParts(int argc, char** argv)
 {
     PartClock parts;
+    FontPreparation fonts;
     QApplication app(argc, argv);
     parts("QApplication");
     prepareApplication(app, std::ref(parts));
+    prepareFontsAhead(fonts);
     createWindows(std::ref(parts));
     EndAtFirstPaint watch(parts);
     Forms::Display->installEventFilter(&watch);

@@ -30,6 +30,8 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n
   # the program asks the window manager for its frames; benchmarks watch the X server map windows
   libxcb1-dev
+  # the program has fontconfig read its configuration while Qt connects to the display
+  libfontconfig-dev
   # run: X11 platform plugin, SVG icons, the fonts the windows are drawn in
   qt6-qpa-plugins libqt6svg6 fonts-liberation fonts-dejavu-core fonts-dejavu-extra
 )

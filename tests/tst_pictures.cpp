@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -134,6 +135,9 @@ QList<Ring> ringsOf(const QImage& frame)
 class TestPictures : public QObject {
     Q_OBJECT
 private slots:
+    // First, while nothing has asked for these pictures yet.
+    void drawnAheadOnAnotherThread_data();
+    void drawnAheadOnAnotherThread();
     void sizes_data();
     void sizes();
     void blueGround_data();
@@ -155,6 +159,32 @@ private slots:
     void builtPixelsAreTheDrawings_data();
     void builtPixelsAreTheDrawings();
 };
+
+void TestPictures::drawnAheadOnAnotherThread_data()
+{
+    QTest::addColumn<QString>("name");
+    // The pictures start-up draws beside the windows: text in them.
+    QTest::newRow("distance scale") << "distance scale";
+    QTest::newRow("tab key") << "tab key";
+    // One with none.
+    QTest::newRow("apparatus") << "apparatus";
+}
+
+void TestPictures::drawnAheadOnAnotherThread()
+{
+    QFETCH(QString, name);
+    const Pictures::Id id = pictures().value(name);
+    QImage there;
+    std::thread([&] {
+        there = Pictures::draw(id);
+        Pictures::drawAhead(id);
+    }).join();
+    // The same pixels as drawn here, on the windows' thread, which the
+    // other tests read; and what was drawn ahead is what the windows get.
+    const QImage here = Pictures::draw(id);
+    QCOMPARE(there, here);
+    QCOMPARE(Pictures::get(id).toImage().convertToFormat(here.format()), here);
+}
 
 void TestPictures::sizes_data()
 {

@@ -10,9 +10,11 @@
 #include "windowplacement.h"
 #include "modaldialog.h"
 #include "canvas.h"
+#include "fontpreparation.h"
 #include "pagecanvas.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QDialog>
@@ -24,7 +26,9 @@
 
 #include <stdexcept>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <vector>
 
 class TestPlatform : public QObject {
@@ -60,6 +64,8 @@ private slots:
     void displayServerChosen_data();
     void displayServerChosen();
     void qtToldOnlyThePlatformAndName();
+    void fontThreadDoesWhatItIsHanded_data();
+    void fontThreadDoesWhatItIsHanded();
     void singleLineEditTakesTheFirstLine_data();
     void singleLineEditTakesTheFirstLine();
     void altKeysTypeNothing_data();
@@ -752,6 +758,46 @@ void TestPlatform::qtToldOnlyThePlatformAndName()
         else
             qunsetenv(names[i]);
     }
+}
+
+void TestPlatform::fontThreadDoesWhatItIsHanded_data()
+{
+    QTest::addColumn<bool>("applicationMade");
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("a job") << true << false;
+    QTest::newRow("a job that fails") << true << true;
+    // A later start that ends at once: the thread ends without waiting.
+    QTest::newRow("no application for it") << false << false;
+}
+
+void TestPlatform::fontThreadDoesWhatItIsHanded()
+{
+    QFETCH(bool, applicationMade);
+    QFETCH(bool, throws);
+    std::atomic<bool> ran = false;
+    std::thread::id where;
+    {
+        FontPreparation fonts;
+        if (applicationMade)
+            fonts.applicationMade([&] {
+                where = std::this_thread::get_id();
+                ran = true;
+                // Qt's font database is filled before the job runs.
+                if (QFontDatabase::families().isEmpty() || throws)
+                    throw std::runtime_error("no faces");
+            });
+        fonts.wait();
+    }
+#ifdef Q_OS_LINUX
+    QCOMPARE(ran.load(), applicationMade);
+    if (ran)
+        QVERIFY(where != std::this_thread::get_id());
+#else
+    // Where nothing is done ahead, the job is left to the windows.
+    QVERIFY(!ran);
+#endif
+    // The font database answers here as before.
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
 }
 
 void TestPlatform::singleLineEditTakesTheFirstLine_data()
