@@ -22,11 +22,6 @@ FontPreparation::FontPreparation()
 
 FontPreparation::~FontPreparation()
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_ending = true;
-    }
-    m_told.notify_one();
     wait();
 }
 
