@@ -23,6 +23,7 @@
 #include "errorreport.h"
 #include "fonts.h"
 #include "onecopy.h"
+#include "qtmemory.h"
 #include "windowplacement.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ void prepareApplication(QApplication& app, const StartupParts& partDone)
 {
     // What a timer's handler raises is shown in the error box, as any handler's.
     guardTimerHandlers();
+    keepQtMemorySmall();
     const auto done = [&partDone](const char* part) {
         if (partDone)
             partDone(part);
