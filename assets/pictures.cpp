@@ -385,6 +385,14 @@ QPixmap thermometer(int i)
 QImage Pictures::detail::drawnImage(Drawn d)
 {
     const Drawing& drawing = Drawings[d];
-    return QImage(reinterpret_cast<const uchar*>(DrawnPixels[d]), drawing.width, drawing.height, drawing.width * 4,
-                  QImage::Format_RGB32);
+    if (!drawing.packed)
+        return QImage(reinterpret_cast<const uchar*>(DrawnPixels[d]), drawing.width, drawing.height,
+                      drawing.width * 4, QImage::Format_RGB32);
+    QImage image(drawing.width, drawing.height, QImage::Format_RGB32);
+    // Rows of 32-bit pixels follow each other without a gap.
+    auto* out = reinterpret_cast<quint32*>(image.bits());
+    quint32* const end = out + qsizetype(drawing.width) * drawing.height;
+    for (const quint32* run = DrawnPixels[d]; out < end; run += 2)
+        out = std::fill_n(out, std::min<qsizetype>(run[0], end - out), run[1]);
+    return image;
 }
