@@ -24,6 +24,7 @@
 #include "fonts.h"
 #include "fontpreparation.h"
 #include "onecopy.h"
+#include "qtmemory.h"
 #include "windowplacement.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ void prepareApplication(QApplication& app, const StartupParts& partDone)
 {
     // What a timer's handler raises is shown in the error box, as any handler's.
     guardTimerHandlers();
+    keepQtMemorySmall();
     const auto done = [&partDone](const char* part) {
         if (partDone)
             partDone(part);

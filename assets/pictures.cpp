@@ -71,18 +71,22 @@ void drawRing(QImage& image, int left, int top)
 // keeps the last three: bubble j shows in frame k when j < k and
 // k - j <= 16. Each bubble keeps its column from frame to frame; the columns
 // wander a little from bubble to bubble so the stream looks alive.
-QImage bubbleImage(int k)
+//
+// As the whole column rises 5 pixels a frame, every frame is a window onto
+// one tall picture of the column: bubble j lies in it with its top on row
+// StripBubbleTop + 5j, and frame k is its rows from 5k on. In frame k that
+// puts bubble j's top on row StripBubbleTop + 5j - 5k = 72 - 5(k - 1 - j),
+// below the frame for j >= k and above it for k - j > 16.
+constexpr int StripBubbleTop = Pictures::BubbleEntryTop + Pictures::BubbleRise;
+constexpr int StripHeight = Pictures::BubbleRise * (Pictures::BubbleFrameCount - 1) + Pictures::BubbleFrameHeight;
+
+QImage bubbleStrip()
 {
     using namespace Pictures;
     static constexpr int sway[BubbleCount] = {0, 2, -1, 1, -2, 1, 3, -1, 0, 2, -2, 1};
-    QImage image = field(BubbleFrameWidth, BubbleFrameHeight, Ground);
-    for (int j = 0; j < BubbleCount; ++j) {
-        if (k < j + 1)
-            continue;
-        const int top = BubbleEntryTop - BubbleRise * (k - 1 - j);
-        if (top > -4)
-            drawRing(image, 17 + sway[j], top);
-    }
+    QImage image = field(BubbleFrameWidth, StripHeight, Ground);
+    for (int j = 0; j < BubbleCount; ++j)
+        drawRing(image, 17 + sway[j], StripBubbleTop + BubbleRise * j);
     return image;
 }
 
@@ -379,10 +383,15 @@ QPixmap bubbleFrame(int k)
 {
     if (k < 0 || k >= BubbleFrameCount)
         throw RangeError();
+    // The frames share the strip's pixels: 31 KB for all of them, where 26
+    // pictures of their own would take 300 KB. Each frame's image is only
+    // read, so nothing ever writes through it into the strip.
+    static const QImage strip = bubbleStrip();
     static const QList<QPixmap> frames = [] {
         QList<QPixmap> all;
         for (int n = 0; n < BubbleFrameCount; ++n)
-            all.append(pixmap(bubbleImage(n)));
+            all.append(pixmap(QImage(strip.constScanLine(BubbleRise * n), BubbleFrameWidth, BubbleFrameHeight,
+                                     strip.bytesPerLine(), strip.format())));
         return all;
     }();
     return frames.at(k);
@@ -406,6 +415,14 @@ QPixmap thermometer(int i)
 QImage Pictures::detail::drawnImage(Drawn d)
 {
     const Drawing& drawing = Drawings[d];
-    return QImage(reinterpret_cast<const uchar*>(DrawnPixels[d]), drawing.width, drawing.height, drawing.width * 4,
-                  QImage::Format_RGB32);
+    if (!drawing.packed)
+        return QImage(reinterpret_cast<const uchar*>(DrawnPixels[d]), drawing.width, drawing.height,
+                      drawing.width * 4, QImage::Format_RGB32);
+    QImage image(drawing.width, drawing.height, QImage::Format_RGB32);
+    // Rows of 32-bit pixels follow each other without a gap.
+    auto* out = reinterpret_cast<quint32*>(image.bits());
+    quint32* const end = out + qsizetype(drawing.width) * drawing.height;
+    for (const quint32* run = DrawnPixels[d]; out < end; run += 2)
+        out = std::fill_n(out, std::min<qsizetype>(run[0], end - out), run[1]);
+    return image;
 }

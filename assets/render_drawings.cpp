@@ -9,19 +9,44 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <vector>
 
 using namespace Pictures::detail;
 
 namespace {
 
-QByteArray pixelsSource(int index, const QImage& image)
+QByteArray hex(quint32 value)
+{
+    return " 0x" + QByteArray::number(value, 16).rightJustified(8, '0') + ',';
+}
+
+QByteArray pixelsSource(int index, const QImage& image, bool packed)
 {
     QByteArray out = "const quint32 drawing" + QByteArray::number(index) + "[] = {";
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
-        out += "\n   ";
-        for (int x = 0; x < image.width(); ++x)
-            out += " 0x" + QByteArray::number(row[x], 16).rightJustified(8, '0') + ',';
+    if (packed) {
+        // Runs of equal pixels, row after row: a count, then the pixel.
+        std::vector<quint32> pixels;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+            pixels.insert(pixels.end(), row, row + image.width());
+        }
+        int inLine = 0;
+        for (std::size_t i = 0; i < pixels.size();) {
+            std::size_t end = i;
+            while (end < pixels.size() && pixels[end] == pixels[i])
+                ++end;
+            if (inLine++ % 6 == 0)
+                out += "\n   ";
+            out += hex(quint32(end - i)) + hex(pixels[i]);
+            i = end;
+        }
+    } else {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+            out += "\n   ";
+            for (int x = 0; x < image.width(); ++x)
+                out += hex(row[x]);
+        }
     }
     out += "\n};\n";
     return out;
@@ -43,7 +68,8 @@ int main(int argc, char** argv)
                         "namespace Pictures::detail {\nnamespace {\n\n";
     try {
         for (int d = 0; d < DrawnCount; ++d)
-            source += pixelsSource(d, svgPicture(Drawings[d]).convertToFormat(QImage::Format_RGB32));
+            source += pixelsSource(d, svgPicture(Drawings[d]).convertToFormat(QImage::Format_RGB32),
+                                   Drawings[d].packed);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render_drawings: %s\n", e.what());
         return 1;

@@ -12,6 +12,7 @@
 #include "canvas.h"
 #include "fontpreparation.h"
 #include "pagecanvas.h"
+#include "qtmemory.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
@@ -23,6 +24,9 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QPainter>
+#include <QLineEdit>
+#include <QPixmapCache>
+#include <QScrollBar>
 
 #include <stdexcept>
 
@@ -72,6 +76,8 @@ private slots:
     void altKeysTypeNothing();
     void bothCanvasesFillTheSameRectangle_data();
     void bothCanvasesFillTheSameRectangle();
+    void facesLookTheSameWithoutTheStylesCache_data();
+    void facesLookTheSameWithoutTheStylesCache();
 };
 
 void TestPlatform::errorBoxText_data()
@@ -900,6 +906,53 @@ void TestPlatform::bothCanvasesFillTheSameRectangle()
         drawRectangle(page);
     }
     QCOMPARE(paper.pixelColor(pixel), color);
+}
+
+// The style keeps no faces it has painted (keepQtMemorySmall()): painted
+// anew every time, each looks as it does from Qt's cache, the first time and
+// again.
+void TestPlatform::facesLookTheSameWithoutTheStylesCache_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("push button") << "button";
+    QTest::newRow("pressed push button") << "pressed";
+    QTest::newRow("disabled button with a glyph") << "glyph";
+    QTest::newRow("line edit") << "edit";
+    QTest::newRow("scroll bar") << "scroll";
+}
+
+void TestPlatform::facesLookTheSameWithoutTheStylesCache()
+{
+    QFETCH(QString, kind);
+    QWidget window;
+    window.resize(160, 60);
+    QWidget* face = nullptr;
+    if (kind == "scroll") {
+        face = new StepScrollBar(&window, QStringLiteral("Bar"), {5, 5, 150, 17}, 0, 100, 40, 1, 10);
+    } else if (kind == "edit") {
+        auto* edit = new SingleLineEdit(&window);
+        edit->setGeometry(5, 5, 120, 21);
+        edit->setText(QStringLiteral("12.5"));
+        face = edit;
+    } else {
+        QPixmap glyph(16, 16);
+        glyph.fill(Qt::red);
+        auto* button = new PictureButton(&window, QStringLiteral("Button"), {5, 5, 89, 33},
+                                         kind == "glyph" ? glyph : QPixmap(), QStringLiteral("OK"), window.font());
+        button->setDown(kind == "pressed");
+        button->setEnabled(kind != "glyph");
+        face = button;
+    }
+    const auto painted = [&] { return face->grab().toImage(); };
+    QPixmapCache::setCacheLimit(10240); // Qt's own
+    QPixmapCache::clear();
+    const QImage first = painted();
+    const QImage cached = painted();
+    QCOMPARE(cached, first);
+    keepQtMemorySmall();
+    QCOMPARE(QPixmapCache::cacheLimit(), 0);
+    QCOMPARE(painted(), first);
+    QCOMPARE(painted(), first);
 }
 
 VODRIN_TEST_MAIN(TestPlatform)

@@ -58,6 +58,8 @@ private slots:
     void canvasLineLeavesOutItsEnd_data();
     void canvasLineLeavesOutItsEnd();
     void canvasRectangle();
+    void canvasKeepsEveryColour_data();
+    void canvasKeepsEveryColour();
     void canvasTextIsOnTheBrush();
 
     void rateHeights_data();
@@ -171,6 +173,50 @@ void TestScreenCharts::canvasRectangle()
     Canvas flat(QSize(10, 10));
     flat.rectangle(2, 5, 6, 5);
     QCOMPARE(inkIn(flat.image(), QRect(0, 0, 10, 10)), 0);
+}
+
+// The bitmap keeps a table of the colours drawn; a chart of more colours
+// than the table holds keeps every one of them too, drawn before the table
+// filled or after, by lines, rectangles and text alike.
+void TestScreenCharts::canvasKeepsEveryColour_data()
+{
+    QTest::addColumn<int>("pairs");
+    QTest::newRow("a few colours") << 3;
+    QTest::newRow("the table full at a rectangle's brush") << 128;
+    QTest::newRow("more than the table holds") << 200;
+}
+
+void TestScreenCharts::canvasKeepsEveryColour()
+{
+    QFETCH(int, pairs);
+    Canvas canvas(QSize(200, 110));
+    const auto pen = [](int i) { return qRgb(i, 0, 255 - i); };
+    const auto brush = [](int i) { return qRgb(0, i, 128); };
+    for (int i = 0; i < pairs; ++i) {
+        const int x = (i % 40) * 5;
+        const int y = (i / 40) * 5;
+        canvas.setPenColor(QColor(pen(i)));
+        canvas.setBrushColor(QColor(brush(i)));
+        canvas.rectangle(x, y, x + 4, y + 4);
+    }
+    canvas.setPenColor(QColor(qRgb(9, 99, 199)));
+    canvas.moveTo(0, 60);
+    canvas.lineTo(200, 60);
+    canvas.setBrushColor(QColor(qRgb(250, 240, 0)));
+    canvas.textOut(2, 70, QStringLiteral("100"));
+    const QImage image = canvas.image();
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    for (int i = 0; i < pairs; ++i) {
+        const int x = (i % 40) * 5;
+        const int y = (i / 40) * 5;
+        COMPARE_PIXEL(image, x, y, pen(i));
+        COMPARE_PIXEL(image, x + 3, y + 3, pen(i));
+        COMPARE_PIXEL(image, x + 1, y + 2, brush(i));
+        COMPARE_PIXEL(image, x + 4, y + 4, White);
+    }
+    COMPARE_PIXEL(image, 100, 60, qRgb(9, 99, 199));
+    COMPARE_PIXEL(image, 2, 70, qRgb(250, 240, 0));
+    QVERIFY(inkIn(image, QRect(2, 70, 30, 15)) > 10);
 }
 
 void TestScreenCharts::canvasTextIsOnTheBrush()

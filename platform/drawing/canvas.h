@@ -12,6 +12,12 @@
 //     one-pixel border in the pen colour, its inside in the brush colour;
 //   - textOut writes on a box of the brush colour.
 // Lines and rectangles are set pixel by pixel, never smoothed.
+//
+// A chart holds a few colours, so the bitmap keeps one byte a pixel, an
+// index into its own table of the colours drawn so far, where a bitmap of
+// 32-bit pixels would take four: 141 KB for a chart on the screen, not 563.
+// image() gives it in 32-bit pixels. Should a chart ever hold more than 256
+// colours, the bitmap goes over to 32-bit pixels from then on.
 
 #include "drawing.h"
 
@@ -42,10 +48,17 @@ public:
     void rectangle(int x1, int y1, int x2, int y2) override;
     void textOut(int x, int y, const QString& text) override;
 
-    const QImage& image() const { return m_image; }
+    // The bitmap in 32-bit pixels (QImage::Format_RGB32).
+    QImage image() const;
+    // The same, as kept: shown by a painter as it is.
+    const QImage& pixels() const { return m_image; }
 
 private:
-    void setPixel(int x, int y, QRgb color);
+    // What a pixel of the bitmap holds for the colour: its index in the
+    // table, or the colour itself once the bitmap has 32-bit pixels.
+    uint pixelValue(QRgb color);
+    void setPixel(int x, int y, uint value);
+    void fillSpan(int y, int left, int right, uint value);
 
     QImage m_image;
     QColor m_pen = Qt::black;
