@@ -116,7 +116,9 @@ int program(int argc, char** argv, bool pointerOnBubbles, int seconds)
 
     if (seconds > 0) {
         CALLGRIND_ZERO_STATS;
-        QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+        // The main window does not close on a plain quit (closing it is the
+        // pupil's Quit), so the loop is told to return.
+        QTimer::singleShot(seconds * 1000, &app, [] { QCoreApplication::exit(0); });
     }
     const int status = app.exec();
     if (seconds > 0)
