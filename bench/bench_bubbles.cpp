@@ -14,6 +14,9 @@
 // begins a second after the setting and ends before the leak; a fresh process
 // for every window keeps each one the same.
 //
+// On xcb a second baseline is measured too: the bare process copying one
+// frame a tick on the X server, the least a frame a tick can cost there.
+//
 // On xcb the program is measured twice: with the pointer elsewhere on the
 // screen, and with the pointer resting on the bubbles, where a pupil reading
 // the "bubbles" hint leaves it. The pointer over the window is what makes Qt
@@ -47,6 +50,8 @@
 
 #include <cstdio>
 
+#include <xcb/xcb.h>
+
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -67,6 +72,41 @@ int bareTimer(int argc, char** argv)
     std::printf("ready\n");
     std::fflush(stdout);
     return app.exec();
+}
+
+// The bare process, and one bubble frame a tick copied on the X server into
+// a window of the column's size: the least that showing a frame a tick can
+// cost the program, one request written to the server and the server woken.
+int bareTimerWithCopy(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c))
+        return 1;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const uint16_t width = 39, height = 76;
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, width, height, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_map_window(c, window);
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_create_pixmap(c, screen->root_depth, pixmap, window, width, height);
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    const uint32_t noExposures = 0;
+    xcb_create_gc(c, gc, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    xcb_flush(c);
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        xcb_copy_area(c, pixmap, window, gc, 0, 0, 0, 0, width, height);
+        xcb_flush(c);
+    });
+    timer.start(18);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const int status = app.exec();
+    xcb_disconnect(c);
+    return status;
 }
 
 void setTopRate()
@@ -116,7 +156,9 @@ int program(int argc, char** argv, bool pointerOnBubbles, int seconds)
 
     if (seconds > 0) {
         CALLGRIND_ZERO_STATS;
-        QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+        // The main window does not close on a plain quit (closing it is the
+        // pupil's Quit), so the loop is told to return.
+        QTimer::singleShot(seconds * 1000, &app, [] { QCoreApplication::exit(0); });
     }
     const int status = app.exec();
     if (seconds > 0)
@@ -172,9 +214,15 @@ void runPlatform(const QString& self, const char* platform, const QString& displ
         env.insert(QStringLiteral("DISPLAY"), display);
     // The pointer only matters where there is a real pointer.
     const bool withPointer = !display.isEmpty();
-    std::vector<double> bare, bareServer, prog, progServer, pointed, pointedServer;
+    std::vector<double> bare, bareServer, copying, prog, progServer, pointed, pointedServer;
     for (int r = 0; r < rounds; ++r) {
         const Share b = measure(self, "timer", env, seconds, serverPid);
+        if (withPointer) {
+            const Share k = measure(self, "timer-copy", env, seconds, serverPid);
+            std::printf("  %s round %d: bare 18 ms timer copying a frame on the X server %.2f %% (X server %.2f %%)\n",
+                        platform, r + 1, k.process, k.server);
+            copying.push_back(k.process);
+        }
         const Share p = measure(self, "program", env, seconds, serverPid);
         std::printf("  %s round %d: bare 18 ms timer %.2f %% (X server %.2f %%), program at the top rate %.2f %% "
                     "(X server %.2f %%)",
@@ -197,6 +245,10 @@ void runPlatform(const QString& self, const char* platform, const QString& displ
                 "rate %.2f %% (goal < 1 %%), ratio %.2f (goal <= 1.50); X server beside them %.2f %% and %.2f %%\n",
                 platform, rounds, seconds, b, p, p / std::max(0.01, b), median(bareServer), median(progServer));
     if (withPointer) {
+        const double k = median(copying);
+        std::printf("%s: the bare timer copying a frame a tick on the X server %.2f %%, %.2f x the bare timer: the "
+                    "least a frame a tick costs; the program %.2f x that\n",
+                    platform, k, k / std::max(0.01, b), p / std::max(0.01, k));
         const double q = median(pointed);
         std::printf("%s, pointer resting on the bubbles: program %.2f %% (goal < 1 %%), ratio %.2f (goal <= 1.50); X server "
                     "%.2f %%\n",
@@ -212,6 +264,10 @@ int main(int argc, char** argv)
     if (argc > 1 && qstrcmp(argv[1], "timer") == 0) {
         int qtArgc = 1;
         return bareTimer(qtArgc, argv);
+    }
+    if (argc > 1 && qstrcmp(argv[1], "timer-copy") == 0) {
+        int qtArgc = 1;
+        return bareTimerWithCopy(qtArgc, argv);
     }
     if (argc > 1 && (qstrcmp(argv[1], "program") == 0 || qstrcmp(argv[1], "program-pointer") == 0)) {
         const bool pointerOnBubbles = qstrcmp(argv[1], "program-pointer") == 0;

@@ -55,6 +55,8 @@ private slots:
     void pictureStack_data();
     void pictureStack();
     void pictureStackAcrossHiding();
+    void pictureStackUnderOtherControls_data();
+    void pictureStackUnderOtherControls();
     void pictureMadeAtFirstShowing();
     void frameAtItsPlaceAtEveryShowing();
     void frameCentredOnScreen();
@@ -307,6 +309,13 @@ QPixmap filled(QColor colour)
     return p;
 }
 
+// What the screen shows of a window at a point: what Qt last sent there, not
+// what painting the window afresh would give.
+QColor onScreen(QWidget& window, QPoint at)
+{
+    return window.screen()->grabWindow(window.winId(), at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
 class PaintCounter : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
@@ -358,14 +367,15 @@ private:
 
 // Frames 1, 2, 3 (red, green, yellow), bottom to top, in a stack on blue.
 // Each step shows (+k) or hides (-k) frame k; the stack shows the topmost frame showing, and
-// paints once, at once, for each change of that frame and never otherwise. Each frame
-// reads as shown or hidden as its last step left it, while Qt's show and hide
-// machinery stays out: it would ask the X server for the pointer at every step.
+// the screen changes at once, with no round of the event loop, for each change of that
+// frame; the stack is painted no more often than that. Each frame reads as shown or
+// hidden as its last step left it, while Qt's show and hide machinery stays out: it
+// would ask the X server for the pointer at every step.
 void TestPlatform::pictureStack_data()
 {
     QTest::addColumn<QList<int>>("steps");
     QTest::addColumn<QColor>("seen");
-    QTest::addColumn<int>("paints");
+    QTest::addColumn<int>("changes");
     QTest::newRow("nothing shown: the ground") << QList<int>{} << QColor(Qt::blue) << 0;
     QTest::newRow("one frame") << QList<int>{+1} << QColor(Qt::red) << 1;
     QTest::newRow("next shown, then the one before hidden") << QList<int>{+1, +2, -1} << QColor(Qt::green) << 2;
@@ -378,7 +388,7 @@ void TestPlatform::pictureStack()
 {
     QFETCH(QList<int>, steps);
     QFETCH(QColor, seen);
-    QFETCH(int, paints);
+    QFETCH(int, changes);
     QWidget window;
     window.resize(40, 40);
     auto* stack = new PictureStack(&window, QStringLiteral("stack"), {10, 10, 10, 10}, Qt::blue);
@@ -394,11 +404,18 @@ void TestPlatform::pictureStack()
     for (Picture* frame : std::as_const(frames))
         frame->installEventFilter(&showHide);
     QList<bool> shown(frames.size(), false);
+    QColor before = onScreen(window, {15, 15});
+    int changed = 0;
     for (int step : steps) {
         frames[std::abs(step) - 1]->setVisible(step > 0);
         shown[std::abs(step) - 1] = step > 0;
+        const QColor now = onScreen(window, {15, 15});
+        changed += now != before;
+        before = now;
     }
-    QCOMPARE(counter.paints, paints);
+    QCOMPARE(changed, changes);
+    QVERIFY2(counter.paints <= changes, qPrintable(QString::number(counter.paints)));
+    QCOMPARE(before, seen);
     QCOMPARE(window.grab().toImage().pixelColor(15, 15), seen);
     for (int k = 0; k < frames.size(); ++k) {
         QCOMPARE(frames[k]->isVisible(), shown[k]);
@@ -438,6 +455,51 @@ void TestPlatform::pictureStackAcrossHiding()
     green->setVisible(false);
     QVERIFY(!green->isVisible());
     QCOMPARE(window.grab().toImage().pixelColor(15, 15), QColor(Qt::blue));
+}
+
+// A control that lies over part of the stack stays over it while the frames
+// change; one that lies under it is covered by them.
+void TestPlatform::pictureStackUnderOtherControls_data()
+{
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QColor>("shared");
+    QTest::newRow("over it, a frame shown") << true << QList<int>{+1} << QColor(Qt::white);
+    QTest::newRow("over it, the ground again") << true << QList<int>{+1, -1} << QColor(Qt::white);
+    QTest::newRow("under it, a frame shown") << false << QList<int>{+1} << QColor(Qt::red);
+    QTest::newRow("under it, the ground again") << false << QList<int>{+1, -1} << QColor(Qt::blue);
+}
+
+void TestPlatform::pictureStackUnderOtherControls()
+{
+    QFETCH(bool, over);
+    QFETCH(QList<int>, steps);
+    QFETCH(QColor, shared);
+    QWidget window;
+    window.resize(40, 40);
+    const auto makeOther = [&window] {
+        auto* other = new QWidget(&window);
+        other->setGeometry(15, 15, 10, 10);
+        QPalette palette = other->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        other->setPalette(palette);
+        other->setAutoFillBackground(true);
+    };
+    if (!over)
+        makeOther();
+    auto* stack = new PictureStack(&window, QStringLiteral("stack"), {10, 10, 10, 10}, Qt::blue);
+    Picture* red = stack->addPicture(QStringLiteral("red"), filled(Qt::red));
+    if (over)
+        makeOther();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    for (int step : steps)
+        red->setVisible(step > 0);
+    const QColor own = steps.last() > 0 ? QColor(Qt::red) : QColor(Qt::blue);
+    QCOMPARE(onScreen(window, {12, 12}), own);
+    QCOMPARE(onScreen(window, {17, 17}), shared);
+    QCOMPARE(window.grab().toImage().pixelColor(17, 17), shared);
 }
 
 // Of pictures that take turns in one place, each is made once, as it is

@@ -2,6 +2,7 @@
 
 #include "serverpixmaps.h"
 
+#include <QBackingStore>
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,7 +14,10 @@
 #include <QPainter>
 #include <QStyle>
 #include <QValidator>
+#include <QWindow>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QString& text,
@@ -223,8 +227,56 @@ void PictureStack::frameChanged()
         return;
     if (m_server)
         showOnServer();
-    else
+    else if (!showInStore())
         repaint();
+}
+
+bool PictureStack::showInStore()
+{
+    // Only where Qt would paint at once, into the window's own image, one
+    // pixel to a pixel, with nothing lying over any part of the stack.
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    if (!store || !top->windowHandle() || !top->windowHandle()->isExposed() || !updatesEnabled() || internalWinId()
+        || devicePixelRatio() != 1.0 || store->paintDevice()->devType() != QInternal::Image)
+        return false;
+    const QRect area(mapTo(top, QPoint()), size());
+    if (area != m_area.boundingRect()) {
+        m_area = QRegion(area);
+        m_own = QRegion(rect());
+    }
+    if (visibleRegion() != m_own)
+        return false;
+    // An opaque picture copies unchanged into 32-bit pixels with or without
+    // alpha; the ground is one opaque pixel repeated.
+    const auto is32Bit = [](QImage::Format f) {
+        return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+    };
+    const QImage frame = m_shown ? m_shown->pixmap().toImage() : QImage();
+    if (m_shown && (frame.size() != size() || frame.hasAlphaChannel() || !is32Bit(frame.format())))
+        return false;
+    store->beginPaint(m_area);
+    auto* image = static_cast<QImage*>(store->paintDevice());
+    const bool fits = is32Bit(image->format()) && image->rect().contains(area);
+    if (fits) {
+        const qsizetype stride = image->bytesPerLine();
+        uchar* line = image->bits() + area.y() * stride + area.x() * qsizetype(sizeof(QRgb));
+        const uchar* from = m_shown ? frame.constBits() : nullptr;
+        const qsizetype fromStride = m_shown ? frame.bytesPerLine() : 0;
+        const QRgb ground = m_ground.rgb();
+        for (int y = 0; y < area.height(); ++y, line += stride) {
+            if (from) {
+                std::memcpy(line, from, std::size_t(area.width()) * sizeof(QRgb));
+                from += fromStride;
+            } else {
+                std::fill_n(reinterpret_cast<QRgb*>(line), area.width(), ground);
+            }
+        }
+    }
+    store->endPaint();
+    if (fits)
+        store->flush(m_area, top->windowHandle());
+    return fits;
 }
 
 QPaintEngine* PictureStack::paintEngine() const

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
+#include <QRegion>
 #include <QScrollBar>
 #include <QString>
 
@@ -83,9 +84,13 @@ private:
 // neither paints the frames nor schedules anything for them; the stack, which
 // covers their area, shows the frame on top (or its ground) at once. On an X
 // server the stack is a window of its own that holds its frames on the server
-// (ServerPixmaps), so that showing one is a single copy there; elsewhere, or
-// where the server cannot take them, it paints just itself, and Qt paints it
-// without looking at the rest of the window.
+// (ServerPixmaps), so that showing one is a single copy there. Elsewhere it
+// copies the frame's pixels straight into the window's image and sends that
+// area to the screen, without Qt's painting, which sets up a painter and works
+// out the regions of the window's controls at every frame; or, where the
+// window's image is not of plain 32-bit pixels or a control lies over the
+// stack, it paints just itself, and Qt paints it without looking at the rest
+// of the window.
 class ServerPixmaps;
 
 class PictureStack : public QWidget {
@@ -108,8 +113,13 @@ protected:
 private:
     Picture* topFrame() const;
     void showOnServer();
+    // Puts the frame on top (or the ground) straight into the window's image
+    // and sends that area to the screen, if it can; else false.
+    bool showInStore();
 
     QColor m_ground;
+    QRegion m_area; // where the stack lies in its window, for showInStore()
+    QRegion m_own;  // the stack's own rectangle
     QList<Picture*> m_pictures; // bottom to top
     Picture* m_shown = nullptr;  // the frame on the screen, or none
     bool m_tryServer = false;    // on X11, until the server turns the frames down
