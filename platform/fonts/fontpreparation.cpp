@@ -28,11 +28,16 @@ FontPreparation::~FontPreparation()
 void FontPreparation::applicationMade(std::function<void()> ahead)
 {
     {
-        const std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
+        // Qt's first face would have fontconfig read the whole configuration
+        // again beside the thread: where Qt connects quickly (its offscreen
+        // platform) the windows wait for the thread's reading instead.
+        if (m_thread.joinable())
+            m_told.wait(lock, [this] { return m_configurationRead; });
         m_applicationMade = true;
         m_ahead = std::move(ahead);
     }
-    m_told.notify_one();
+    m_told.notify_all();
 }
 
 void FontPreparation::wait()
@@ -43,7 +48,7 @@ void FontPreparation::wait()
         if (!m_applicationMade)
             m_ending = true;
     }
-    m_told.notify_one();
+    m_told.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -59,6 +64,8 @@ void FontPreparation::run()
     std::function<void()> ahead;
     {
         std::unique_lock lock(m_mutex);
+        m_configurationRead = true;
+        m_told.notify_all();
         m_told.wait(lock, [this] { return m_applicationMade || m_ending; });
         if (!m_applicationMade)
             return;

@@ -10,7 +10,8 @@
 // the first line of main(), while Qt connects to the display; once the
 // application exists Qt's font database is filled on the same thread, and
 // then whatever else start-up hands it (pictures with text in them), while
-// the windows are being made. Fontconfig keeps the configuration it read as
+// the windows are being made (where Qt connects to its display faster than
+// fontconfig reads, the windows wait for the reading). Fontconfig keeps the configuration it read as
 // its current one, and Qt's font database and its lists of fallback faces
 // are one for all threads: nothing is done twice and the faces and their
 // rendering are the same. Whatever the windows ask for before it is ready
@@ -33,8 +34,9 @@ public:
     FontPreparation(const FontPreparation&) = delete;
     FontPreparation& operator=(const FontPreparation&) = delete;
 
-    // Call once the application exists: fills Qt's font database, then runs
-    // `ahead` on the same thread. Does not wait.
+    // Call once the application exists, before the first text is measured:
+    // waits for fontconfig's configuration, then has the thread fill Qt's
+    // font database and run `ahead`, and returns.
     void applicationMade(std::function<void()> ahead = {});
 
     // Returns once everything asked for is done and the thread has ended.
@@ -46,6 +48,7 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_told;
+    bool m_configurationRead = false;
     bool m_applicationMade = false;
     bool m_ending = false;
     std::function<void()> m_ahead;
