@@ -169,7 +169,7 @@ int childInParts(int argc, char** argv)
     parts("QApplication");
     prepareApplication(app, std::ref(parts));
     prepareFontsAhead(fonts);
-    parts("fontconfig's configuration, read beside QApplication");
+    parts("fontconfig read beside QApplication");
     createWindows(std::ref(parts));
     EndAtFirstPaint watch(parts);
     Forms::Display->installEventFilter(&watch);
